@@ -1,0 +1,3 @@
+#include "graphics/palette.h"
+
+uint16_t Brightness = 5;

@@ -1,0 +1,36 @@
+#include "graphics/screen.h"
+
+
+
+uint8_t DrawPage = 0;
+bool BigVideoMemory = false;
+uint16_t MainFontSetting = 1;
+
+bool InitGraphics(uint16_t mainFont) {
+  MainFontSetting = mainFont;
+  if (!platform::SetGraphicsMode()) return false;
+  BigVideoMemory = platform::HasBigVideoMemory();
+  return true;
+}
+
+void RestoreTextMode() { platform::SetTextMode(); }
+
+uint16_t DisplayStartLine() { return platform::DisplayStartLine(); }
+void SetDisplayStart(uint16_t line) { platform::SetDisplayStartLine(line); }
+
+void SetPaletteEntry(uint8_t index, uint8_t red, uint8_t green, uint8_t blue) {
+  platform::WriteColour(index, red, green, blue);
+}
+
+PaletteColour GetPaletteEntry(uint8_t index) {
+  PaletteColour colour;
+  platform::ReadColour(index, colour.red, colour.green, colour.blue);
+  return colour;
+}
+
+void WaitRetrace(uint16_t count) {
+  for (uint16_t i = 0; i < count; ++i) platform::WaitVerticalRetrace();
+}
+
+void TextCursorOn() { platform::SetTextCursor(true, 6, 7); }
+void TextCursorOff() { platform::SetTextCursor(false); }

@@ -1,0 +1,45 @@
+// The display: the FrameBuffer every primitive draws into, DrawPage, the
+// visible window over it, the colour table and the retrace clock.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/video.h"
+
+// 0 or 5, in units of 65,536 bytes: 5 sends all drawing to the HiddenPage.
+extern uint8_t DrawPage;
+// The card lists the 1024 x 768 x 256 mode (at least 1 MB of video memory).
+extern bool BigVideoMemory;
+// A copy of the Main_Font setting (1 or 2) for the font selectors.
+extern uint16_t MainFontSetting;
+
+constexpr uint32_t kHiddenPageOffset = 5 * 65536;
+
+// Sets 640 x 480 x 256, clearing the whole FrameBuffer; false when the card
+// cannot.
+bool InitGraphics(uint16_t mainFont);
+void RestoreTextMode();
+
+uint16_t DisplayStartLine();
+void SetDisplayStart(uint16_t line);
+
+void SetPaletteEntry(uint8_t index, uint8_t red, uint8_t green, uint8_t blue);
+struct PaletteColour {
+  uint8_t red = 0, green = 0, blue = 0;
+};
+PaletteColour GetPaletteEntry(uint8_t index);
+
+// Waits count displayed frames.
+void WaitRetrace(uint16_t count);
+
+void TextCursorOn();
+void TextCursorOff();
+
+// The byte at a linear FrameBuffer address (DrawPage not added); writes
+// beyond the FrameBuffer are dropped and reads there give 0.
+inline uint8_t ReadFrameByte(uint32_t address) {
+  return address < platform::kFrameBufferBytes ? platform::FrameBuffer()[address] : 0;
+}
+inline void WriteFrameByte(uint32_t address, uint8_t value) {
+  if (address < platform::kFrameBufferBytes) platform::FrameBuffer()[address] = value;
+}

@@ -1,0 +1,65 @@
+#include "kernel/shared_buffers.h"
+
+#include <vector>
+
+#include "kernel/conventional_memory.h"
+#include "kernel/run_flags.h"
+#include "platform/conventional_memory.h"
+
+namespace {
+
+std::vector<uint8_t> workBuffer;
+std::vector<uint8_t> imageBuffer;
+std::vector<uint8_t> headLineBuffer;
+std::vector<uint32_t> lineStarts;
+std::vector<uint32_t> lineEnds;
+
+template <typename T>
+uint32_t BytesOf(const std::vector<T>& buffer) {
+  return static_cast<uint32_t>(buffer.size() * sizeof(T));
+}
+
+template <typename T>
+void Release(std::vector<T>& buffer) {
+  platform::ReleaseConventional(BytesOf(buffer));
+  buffer = {};
+}
+
+// Takes entries of the budget for buffer (giving back what it held).
+template <typename T>
+void Reserve(std::vector<T>& buffer, uint32_t entries, bool largeMode) {
+  Release(buffer);
+  if (!platform::ReserveConventional(entries * sizeof(T))) StopForConventionalMemory(largeMode);
+  buffer.assign(entries, 0);
+}
+
+}  // namespace
+
+void ReserveSharedBuffers() {
+  CheckConventionalMemory(kSharedBuffersCheckBytes, false);
+  Reserve(workBuffer, kWorkBufferBytes, false);
+  Reserve(imageBuffer, kImageBufferBytes, false);
+  Reserve(headLineBuffer, kHeadLineBufferBytes, false);
+}
+
+void ReserveLineTables(bool largeMode) {
+  uint16_t lines = largeMode ? kLargeTextLines : kNormalTextLines;
+  CheckConventionalMemory(2u * lines * sizeof(uint32_t), largeMode);
+  Reserve(lineStarts, lines, largeMode);
+  Reserve(lineEnds, lines, largeMode);
+  maxTextLines = lines;
+}
+
+void ReleaseSharedBuffers() {
+  Release(imageBuffer);
+  Release(workBuffer);
+  Release(headLineBuffer);
+  Release(lineStarts);
+  Release(lineEnds);
+}
+
+std::span<uint8_t> WorkBuffer() { return workBuffer; }
+std::span<uint8_t> ImageBuffer() { return imageBuffer; }
+std::span<uint8_t> HeadLineBuffer() { return headLineBuffer; }
+std::span<uint32_t> LineStartTable() { return lineStarts; }
+std::span<uint32_t> LineEndTable() { return lineEnds; }

@@ -1,0 +1,40 @@
+// What a backend (window or headless) provides to the platform core.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/audio.h"
+#include "platform/options.h"
+
+namespace platform::host {
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+  // Takes in host events; headless also moves its clock on a little and
+  // runs its script.
+  virtual void PollEvents() = 0;
+  virtual uint64_t NowMicros() = 0;
+  // Blocks until the next frame boundary (real or virtual), then presents.
+  virtual void WaitFrame() = 0;
+  // Lets time pass without busy waiting, for up to the given microseconds.
+  virtual void Idle(uint64_t micros) = 0;
+  // Presents the screen when the last presentation is old enough.
+  virtual void PresentIfDue() = 0;
+  virtual bool OpenAudio(const AudioFormat& format, AudioFillFn fill, void* context) = 0;
+  virtual void CloseAudio() = 0;
+  virtual void LockAudio() {}
+  virtual void UnlockAudio() {}
+  // Called once at exit; may replace the exit code.
+  virtual void Shutdown(int& exitCode) = 0;
+};
+
+Backend& ActiveBackend();
+bool HasBackend();
+
+std::unique_ptr<Backend> MakeSdlBackend(const Options& options, bool& ok);
+std::unique_ptr<Backend> MakeHeadlessBackend(const Options& options, bool& ok);
+
+}  // namespace platform::host
+

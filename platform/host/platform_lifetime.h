@@ -1,0 +1,10 @@
+// Bringing the backend down at the end of the run.
+#pragma once
+
+namespace platform::host {
+
+// Closes the audio, the window and the terminal mirror; may replace the
+// exit code (a headless run past --max-ticks).
+void StopPlatform(int& exitCode);
+
+}  // namespace platform::host

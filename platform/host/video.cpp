@@ -1,0 +1,77 @@
+#include "platform/video.h"
+
+#include <algorithm>
+
+#include "platform/host/backend.h"
+#include "platform/host/console_state.h"
+#include "platform/host/terminal.h"
+#include "platform/host/video_state.h"
+#include "platform/timer.h"
+
+namespace platform {
+
+uint8_t* FrameBuffer() { return host::video.frame.data(); }
+
+bool SetGraphicsMode() {
+  std::fill(host::video.frame.begin(), host::video.frame.end(), 0);
+  host::video.graphics = true;
+  host::video.displayStart = 0;
+  return true;
+}
+
+void SetTextMode() {
+  host::video.graphics = false;
+  host::video.displayStart = 0;
+  host::LoadDefaultTextColours();
+  host::ResetConsole();
+}
+
+bool InGraphicsMode() { return host::video.graphics; }
+bool HasBigVideoMemory() { return host::video.bigMemory; }
+
+void SetDisplayStartLine(uint16_t line) { host::video.displayStart = line; }
+uint16_t DisplayStartLine() { return host::video.displayStart; }
+
+void WriteColour(uint8_t index, uint8_t red, uint8_t green, uint8_t blue) {
+  host::video.dac[index * 3] = red & 63;
+  host::video.dac[index * 3 + 1] = green & 63;
+  host::video.dac[index * 3 + 2] = blue & 63;
+}
+
+void ReadColour(uint8_t index, uint8_t& red, uint8_t& green, uint8_t& blue) {
+  red = host::video.dac[index * 3];
+  green = host::video.dac[index * 3 + 1];
+  blue = host::video.dac[index * 3 + 2];
+}
+
+void WaitVerticalRetrace() {
+  Pump();
+  if (host::HasBackend()) host::ActiveBackend().WaitFrame();
+  Pump();
+}
+
+void SetTextCursor(bool visible, uint8_t startLine, uint8_t endLine) {
+  host::console.cursorVisible = visible;
+  host::console.cursorStart = startLine;
+  host::console.cursorEnd = endLine;
+  host::TerminalMarkDirty();
+}
+
+}  // namespace platform
+
+namespace platform::host {
+
+VideoState video;
+
+// The colour table after mode 3: the sixteen text colours sit at entries
+// 0-5, 20, 7 and 56-63, as the EGA palette registers point them.
+void LoadDefaultTextColours() {
+  for (int i = 0; i < 64; ++i) {
+    video.dac[i * 3] = static_cast<uint8_t>(((i >> 2) & 1) * 42 + ((i >> 5) & 1) * 21);
+    video.dac[i * 3 + 1] = static_cast<uint8_t>(((i >> 1) & 1) * 42 + ((i >> 4) & 1) * 21);
+    video.dac[i * 3 + 2] = static_cast<uint8_t>((i & 1) * 42 + ((i >> 3) & 1) * 21);
+  }
+  std::fill(video.dac.begin() + 64 * 3, video.dac.end(), 0);
+}
+
+}  // namespace platform::host

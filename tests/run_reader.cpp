@@ -1,0 +1,38 @@
+#include "tests/run_reader.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "tests/test_platform.h"
+
+namespace testing_support {
+
+ReaderRun RunReader(const std::vector<std::string>& args, const std::string& cwd) {
+  std::string dir = MakeTempDir();
+  std::string outPath = dir + "stdout.txt", errPath = dir + "stderr.txt";
+  ReaderRun run;
+  pid_t pid = fork();
+  if (pid == 0) {
+    if (chdir(cwd.c_str()) != 0) _exit(127);
+    if (!freopen(outPath.c_str(), "w", stdout) || !freopen(errPath.c_str(), "w", stderr) ||
+        !freopen("/dev/null", "r", stdin))
+      _exit(127);
+    std::vector<std::string> all = {TAVIRON_BINARY, "--headless"};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& a : all) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  run.out = ReadFile(outPath);
+  run.err = ReadFile(errPath);
+  return run;
+}
+
+}  // namespace testing_support

@@ -1,0 +1,80 @@
+#include "tests/test_platform.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/console.h"
+#include "platform/exit.h"
+#include "platform/video.h"
+
+namespace testing_support {
+namespace {
+
+struct ProgramExit {
+  int code;
+};
+
+void ThrowOnExit(int code) { throw ProgramExit{code}; }
+
+// Outside RunUntilExit an ending program is a fault of the test: a plain
+// exit with code 0 would count as a pass.
+void AbortOnExit(int code) {
+  std::fprintf(stderr, "unexpected end of the program (exit code %d) during a test\n", code);
+  std::abort();
+}
+
+}  // namespace
+
+void StartHeadless(const platform::Options& options) {
+  static bool started = false;
+  if (!started) {
+    platform::Options headless = options;
+    headless.headless = true;
+    headless.maxTicks = 100000000;
+    headless.quitAtScriptEnd = false;
+    headless.consoleToStdout = false;
+    started = platform::StartPlatform(headless);
+    platform::SetExitHook(AbortOnExit);
+  }
+  platform::SetTextMode();
+}
+
+std::optional<int> RunUntilExit(const std::function<void()>& body) {
+  platform::SetExitHook(ThrowOnExit);
+  try {
+    body();
+  } catch (const ProgramExit& exit) {
+    platform::SetExitHook(AbortOnExit);
+    return exit.code;
+  }
+  platform::SetExitHook(AbortOnExit);
+  return std::nullopt;
+}
+
+std::string MakeTempDir() {
+  static int counter = 0;
+  auto base = std::filesystem::temp_directory_path() /
+              ("taviron-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+  std::filesystem::remove_all(base);
+  std::filesystem::create_directories(base);
+  return base.string() + "/";
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+}  // namespace testing_support
