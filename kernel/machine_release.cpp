@@ -3,7 +3,10 @@
 #include <string>
 
 #include "graphics/screen.h"
+#include "content/content_block.h"
 #include "content/extended_store.h"
+#include "content/label_table.h"
+#include "input/cursors.h"
 #include "input/keyboard.h"
 #include "input/timer_ticks.h"
 #include "kernel/run_flags.h"
@@ -19,6 +22,9 @@ void GiveMachineBack() {
     keyboardHandlerInstalled = false;
   }
   FlushKeyboard();
+  FreeCursors();
+  FreeLabelTable();
+  FreeContent();
   ReleaseSharedBuffers();
   FreeStore();
   if (platform::InGraphicsMode()) RestoreTextMode();

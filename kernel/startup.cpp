@@ -1,6 +1,9 @@
 #include "kernel/startup.h"
 
+#include "content/content_block.h"
 #include "content/extended_store.h"
+#include "content/issue_file.h"
+#include "content/label_table.h"
 #include "graphics/palette.h"
 #include "kernel/machine_release.h"
 #include "kernel/run_flags.h"
@@ -47,9 +50,16 @@ void RunProgram() {
   Brightness = settings.Background_Light_Intensity;
   WriteBanner();
   WriteHeading();
+  SetContentOffset();
   ReserveSharedBuffers();
   ReserveLineTables(false);
   StartExtendedStore();
+  LoadContent();
+  CopyFileCatalogue();
+  if (externalMode)
+    ReserveExternalLabelTable();
+  else
+    LoadLabelTable();
   GiveMachineBack();
   platform::ExitProgram(0);
 }

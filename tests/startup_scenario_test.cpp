@@ -2,6 +2,7 @@
 // it printed, the files it wrote and its screen dumps.
 #include <gtest/gtest.h>
 
+#include "tests/issue_fixture.h"
 #include "tests/run_reader.h"
 #include "tests/test_platform.h"
 
@@ -14,8 +15,17 @@ bool Contains(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
 }
 
-TEST(StartupScenario, FirstStartRunsTheSetupThenWritesTheLog) {
+// A directory holding a small issue file "issue"; the settings file goes
+// beside it.
+std::string IssueDir() {
   std::string dir = testing_support::MakeTempDir();
+  auto bytes = testing_support::BareIssueBytes(testing_support::SmallIssue());
+  testing_support::WriteFile(dir + "issue", std::string(bytes.begin(), bytes.end()));
+  return dir;
+}
+
+TEST(StartupScenario, FirstStartRunsTheSetupThenWritesTheLog) {
+  std::string dir = IssueDir();
   testing_support::WriteFile(dir + "script.txt",
                              "wait 3\ntext chooser\nshot chooser\nkey Right\nkey Enter\n");
   auto run = RunReader({"--issue", dir + "issue", "--script", dir + "script.txt", "--shots", dir},
@@ -27,12 +37,14 @@ TEST(StartupScenario, FirstStartRunsTheSetupThenWritesTheLog) {
       << "Right chose no sound card";
   for (const char* line : {" TAVIRON #4  október  (kernel v2.11)", "Starting Taviron...",
                            "──────────────────-", "Total Free XMS Memory : 4096 KB",
-                           "Free XMS Memory after allocations: 1344 KB"})
+                           "Free XMS Memory after allocations: 1344 KB",
+                           "Loading Content... OK\nLoading Palette... OK\n"
+                           "Loading Mouse cursors... OK\nLoading Hyper Text Database... OK"})
     EXPECT_TRUE(Contains(run.out, line)) << line << "\n" << run.out;
 }
 
 TEST(StartupScenario, BudgetsReachTheLowMemoryModeAndTheMemoryMessage) {
-  std::string dir = testing_support::MakeTempDir();
+  std::string dir = IssueDir();
   testing_support::WriteFile(dir + "script.txt", "key Enter\n");
   ASSERT_EQ(RunReader({"--issue", dir + "issue", "--script", dir + "script.txt"}, dir).exitCode, 0);
 
@@ -48,6 +60,19 @@ TEST(StartupScenario, BudgetsReachTheLowMemoryModeAndTheMemoryMessage) {
   EXPECT_TRUE(Contains(small.out, "Nincs elég konvencionális memória a program futtatásához."))
       << small.out;
   EXPECT_FALSE(Contains(small.out, "Total Free XMS")) << "nothing after the failed check";
+}
+
+TEST(StartupScenario, AMissingOrForeignIssueFileIsRefused) {
+  std::string dir = IssueDir();
+  testing_support::WriteFile(dir + "script.txt", "key Enter\n");
+  ASSERT_EQ(RunReader({"--issue", dir + "issue", "--script", dir + "script.txt"}, dir).exitCode, 0);
+  auto missing = RunReader({"--issue", dir + "nothing"}, dir);
+  EXPECT_EQ(missing.exitCode, 0);
+  EXPECT_TRUE(Contains(missing.out, "Nem tudom elérni az .exe file-t.")) << missing.out;
+  testing_support::WriteFile(dir + "foreign", std::string(70000, 'x'));
+  auto foreign = RunReader({"--issue", dir + "foreign"}, dir);
+  EXPECT_TRUE(Contains(foreign.out, "Nem található a lapszám tartalma az .exe file-ban."))
+      << foreign.out;
 }
 
 TEST(StartupScenario, OptionsAreCheckedBeforeAnythingRuns) {

@@ -1,0 +1,83 @@
+// Loading the table of contents of a full-size issue (399 articles).
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <string>
+
+#include "content/content_block.h"
+#include "content/content_writer.h"
+#include "content/extended_store.h"
+#include "content/issue_file.h"
+#include "input/cursors.h"
+#include "kernel/shared_buffers.h"
+#include "platform/files.h"
+#include "platform/options.h"
+#include "settings/settings_file.h"
+
+namespace {
+
+std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+
+// 20 sections of about 20 articles, each a few lines of text.
+IssueContents FullIssue() {
+  IssueContents c;
+  c.issueName = "TAVIRON4";
+  c.fileStem = "TAV";
+  c.sectionListWidth = 16;
+  c.articleListWidth = 30;
+  c.centreTitles = 1;
+  c.issueCaption = "Benchmark";
+  c.musicTitles = {"Zene", "Zene ki"};
+  for (int s = 0; s < 20; ++s) c.sections.push_back({"Rovat " + std::to_string(s + 1),
+                                                     static_cast<uint16_t>(s * 20 + 1)});
+  for (int a = 0; a < 399; ++a) {
+    std::string text;
+    for (int line = 0; line < 30; ++line) text += "Egy sor a cikk szovegebol, sorszam " +
+                                                  std::to_string(line) + "\r\n";
+    c.articles.push_back({"Cikk cime szama " + std::to_string(a + 1), Bytes(text)});
+  }
+  c.files.assign(21, {});
+  c.files[19] = Bytes("0\r\n");
+  c.files[20] = Bytes("B013.DAT 2\r\n");
+  return c;
+}
+
+void BM_LoadContent399Articles(benchmark::State& state) {
+  static bool ready = false;
+  if (!ready) {
+    platform::Options options;
+    options.headless = true;
+    options.quitAtScriptEnd = false;
+    options.consoleToStdout = false;
+    options.maxTicks = 100000000;
+    platform::StartPlatform(options);
+    std::vector<uint8_t> block;
+    std::string error;
+    if (!WriteContentBlock(FullIssue(), block, error)) {
+      state.SkipWithError(error.c_str());
+      return;
+    }
+    auto bytes = WriteIssueFile({}, block);
+    std::string path = "/tmp/taviron-bench-issue";
+    platform::File file;
+    file.Create(path);
+    file.Write(bytes.data(), static_cast<uint32_t>(bytes.size()));
+    file.Close();
+    platform::SetIssueFilePath(path);
+    SetContentOffset();
+    settings.hiddenSections = 1;
+    ReserveSharedBuffers();
+    StartExtendedStore();
+    ready = true;
+  }
+  for (auto _ : state) {
+    LoadContent();
+    benchmark::DoNotOptimize(ArticleCount);
+    FreeCursors();
+    FreeContent();
+  }
+  state.counters["articles"] = ArticleCount;
+}
+BENCHMARK(BM_LoadContent399Articles)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

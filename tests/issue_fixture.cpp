@@ -1,0 +1,67 @@
+#include "tests/issue_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include "content/content_writer.h"
+#include "platform/console.h"
+#include "tests/test_platform.h"
+
+namespace testing_support {
+namespace {
+
+std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+
+std::string FiveDigits(int n) {
+  std::string digits = std::to_string(n);
+  return std::string(digits.size() < 5 ? 5 - digits.size() : 0, '0') + digits;
+}
+
+}  // namespace
+
+std::vector<uint8_t> LabelDatabase(const std::vector<TestLabel>& labels) {
+  std::string text = std::to_string(labels.size()) + "\r\n";
+  for (const TestLabel& label : labels)
+    text += label.name + "\r\n" + FiveDigits(label.article) + "\r\n" + FiveDigits(label.line) +
+            "\r\n";
+  return Bytes(text);
+}
+
+IssueContents SmallIssue() {
+  IssueContents c;
+  c.issueName = "TAVIRON4";
+  c.fileStem = "TAV";
+  c.sectionListWidth = 16;
+  c.articleListWidth = 30;
+  c.centreTitles = 1;
+  c.issueCaption = "Tesztsz\xA0m";
+  c.musicTitles = {"Els\x93 zene", "Zene ki"};
+  c.sections = {{"H\xA1rek", 1}, {"Cikkek\xFA\xF9", 3}, {"Titkos", 5}};
+  c.articles = {{"Bevezet\x93", Bytes("Els\x93 cikk.\r\n")},
+                {"M\xA0sodik", Bytes("Sz\x94veg\r\nm\xA0sodik sor\r\n")},
+                {"Harmadik cikk", Bytes("H\r\n")},
+                {"\x9Ares", {}},
+                {"Titok", Bytes("Titkos sz\x94veg\r\n")}};
+  for (size_t i = 0; i < c.palette.size(); ++i) c.palette[i] = static_cast<uint8_t>(i % 64);
+  for (size_t i = 0; i < c.cursors.size(); ++i)
+    c.cursors[i] = static_cast<uint8_t>(i / 324 + 1 + 16 * (i % 3));
+  c.files.assign(21, {});
+  c.files[12] = Bytes("PICTURE13");
+  c.files[19] = LabelDatabase({{"intro", 1, 0}, {"middle", 2, 5}, {"end", 5, 3}});
+  c.files[20] = Bytes("B013.DAT 2\r\n");
+  return c;
+}
+
+std::vector<uint8_t> BareIssueBytes(const IssueContents& contents) {
+  std::vector<uint8_t> block;
+  std::string error;
+  EXPECT_TRUE(WriteContentBlock(contents, block, error)) << platform::Cp437ToUtf8(error);
+  return WriteIssueFile({}, block);
+}
+
+std::string WriteTempIssue(const std::vector<uint8_t>& bytes) {
+  std::string path = MakeTempDir() + "issue.bin";
+  WriteFile(path, std::string(bytes.begin(), bytes.end()));
+  return path;
+}
+
+}  // namespace testing_support

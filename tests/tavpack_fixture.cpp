@@ -1,0 +1,77 @@
+#include "tests/tavpack_fixture.h"
+
+#include <filesystem>
+#include <sstream>
+
+#include "tests/test_platform.h"
+#include "tools/tavpack/commands.h"
+
+namespace tavpack_testing {
+
+SourceFiles MinimalSources() {
+  return {
+      {"issue.txt",
+       "[issue]\n"
+       "name = Próba\n"
+       "stem = proba\n"
+       "caption = Próbaszám\n"
+       "section-list-width = 10\n"
+       "article-list-width = 20\n"
+       "palette = palette.pal\n"
+       "cursors = cursors.bin\n"
+       "\n"
+       "[section]\n"
+       "title = Első rovat\n"
+       "\n"
+       "[article]\n"
+       "title = Egyik\n"
+       "source = a.txt\n"
+       "\n"
+       "[article]\n"
+       "title = Másik\n"
+       "source = b.txt\n"},
+      {"a.txt", "#elso\nEgy bekezdés {_hivatkozással\\masodik}} a másik cikkre.\n"},
+      {"b.txt", "#masodik\nA másik cikk.\n"},
+      {"palette.pal", std::string(768, '\0')},
+      {"cursors.bin", std::string(3888, '\x20')},
+  };
+}
+
+void WriteSources(const std::string& dir, const SourceFiles& files) {
+  for (const auto& [path, bytes] : files) {
+    std::filesystem::create_directories(std::filesystem::path(dir + path).parent_path());
+    testing_support::WriteFile(dir + path, bytes);
+  }
+}
+
+namespace {
+
+template <typename Run>
+CommandResult Capture(Run run) {
+  std::ostringstream out, err;
+  CommandResult result;
+  result.exitCode = run(out, err);
+  result.out = out.str();
+  result.err = err.str();
+  return result;
+}
+
+}  // namespace
+
+CommandResult Build(const std::string& source, const std::string& output, bool bare,
+                    const std::string& reader) {
+  return Capture([&](std::ostream& out, std::ostream& err) {
+    return RunBuild({source, output, reader, bare}, out, err);
+  });
+}
+
+CommandResult List(const std::string& issue) {
+  return Capture([&](std::ostream& out, std::ostream& err) { return RunList(issue, out, err); });
+}
+
+CommandResult Unpack(const std::string& issue, const std::string& folder) {
+  return Capture(
+      [&](std::ostream& out, std::ostream& err) { return RunUnpack(issue, folder, out, err); });
+}
+
+}  // namespace tavpack_testing

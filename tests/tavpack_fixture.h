@@ -1,0 +1,30 @@
+// Source folders for the tavpack tests: a small valid one to break in one
+// place at a time, and running the commands in-process.
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace tavpack_testing {
+
+using SourceFiles = std::map<std::string, std::string>;  // relative path -> bytes
+
+// One section with two articles, a.txt (label "elso", a link to
+// "masodik") and b.txt (label "masodik"), a zero palette and cursors.
+SourceFiles MinimalSources();
+
+// Writes the files below dir (which ends with '/').
+void WriteSources(const std::string& dir, const SourceFiles& files);
+
+struct CommandResult {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+CommandResult Build(const std::string& source, const std::string& output, bool bare = true,
+                    const std::string& reader = "");
+CommandResult List(const std::string& issue);
+CommandResult Unpack(const std::string& issue, const std::string& folder);
+
+}  // namespace tavpack_testing

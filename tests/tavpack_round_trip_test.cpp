@@ -1,0 +1,154 @@
+// tavpack on whole source folders: build is deterministic, unpack gives a
+// folder that builds the same bytes again, a full build is the reader with
+// the content and trailer behind it, and list shows what the issue holds.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "content/content_layout.h"
+#include "tests/run_reader.h"
+#include "tests/tavpack_fixture.h"
+#include "tests/test_platform.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace tavpack_testing;
+using testing_support::ReadFile;
+
+// A copy of the documented example, so that the test writes nothing beside it.
+std::string ExampleCopy(const std::string& dir) {
+  fs::copy(TAVPACK_EXAMPLE_DIR, dir + "example", fs::copy_options::recursive);
+  return dir + "example";
+}
+
+// Sources that take the other paths of unpack: a raw article whose last
+// bytes have no line end, a hand-made hypertext database and a catalogue
+// in a form of its own, a lines article, an empty file slot at the end.
+std::string OddSources(const std::string& dir) {
+  SourceFiles files = MinimalSources();
+  files["issue.txt"] =
+      "[issue]\nname = {@x20}Furcsa{@x20}\nstem = f\ncaption = C\nsection-list-width = 0\n"
+      "article-list-width = 73\ncentre-titles = 7\npalette = palette.pal\ncursors = cursors.bin\n"
+      "file-count = 45\n"
+      "[music]\ntitle = Ki\n"
+      "[section]\ntitle = {@xFA}Rovat{@xF9}\n"
+      "[article]\ntitle = Nyers\nsource = raw.bin\nformat = raw\n"
+      "[article]\ntitle = Sorok\nsource = lines.txt\nformat = lines\n"
+      "[section]\ntitle = Üres rovat\n"
+      "[file 20]\nsource = labels.dat\n"
+      "[file 21]\nsource = catalogue.dat\n"
+      "[file 31]\nsource = data.bin\n";
+  files["raw.bin"] =
+      "\x9D"
+      "000800Sor\r\n#cimke\r\nmaradek\r";
+  files["lines.txt"] = "{@J000800}Egy sor {@x0D} benne\n\n#masik\nkettő\n";
+  files["labels.dat"] = "1\r\ncimke\r\n1\r\n1\r\n";
+  files["catalogue.dat"] = "B031.DAT\tleírás\r\nvalami más\r\n";
+  files["data.bin"] = std::string("\0\1\2FORM", 7);
+  WriteSources(dir + "odd/", files);
+  return dir + "odd";
+}
+
+TEST(TavpackRoundTrip, UnpackThenBuildGivesTheSameBytes) {
+  for (auto sources : {ExampleCopy, OddSources}) {
+    std::string dir = testing_support::MakeTempDir();
+    std::string source = sources(dir);
+    SCOPED_TRACE(source);
+    CommandResult first = Build(source, dir + "first");
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    CommandResult again = Build(source, dir + "again");
+    ASSERT_EQ(again.exitCode, 0) << again.err;
+    EXPECT_EQ(ReadFile(dir + "first"), ReadFile(dir + "again")) << "two builds differ";
+
+    CommandResult unpacked = Unpack(dir + "first", dir + "unpacked");
+    ASSERT_EQ(unpacked.exitCode, 0) << unpacked.err;
+    CommandResult rebuilt = Build(dir + "unpacked", dir + "rebuilt");
+    ASSERT_EQ(rebuilt.exitCode, 0) << rebuilt.err;
+    EXPECT_TRUE(ReadFile(dir + "first") == ReadFile(dir + "rebuilt")) << "rebuild differs";
+  }
+}
+
+TEST(TavpackRoundTrip, UnpackWritesReadableArticles) {
+  std::string dir = testing_support::MakeTempDir();
+  ASSERT_EQ(Build(ExampleCopy(dir), dir + "issue").exitCode, 0);
+  ASSERT_EQ(Unpack(dir + "issue", dir + "src").exitCode, 0);
+  std::string manifest = ReadFile(dir + "src/issue.txt");
+  EXPECT_NE(manifest.find("title = Köszöntő"), std::string::npos);
+  EXPECT_NE(manifest.find("description = A szerkesztőség jele"), std::string::npos);
+  EXPECT_EQ(manifest.find("[file 20]"), std::string::npos) << "the labels make file 20 again";
+  std::string article = ReadFile(dir + "src/articles/001.txt");
+  EXPECT_NE(article.find("#alairas\n"), std::string::npos);
+  EXPECT_NE(article.find("{@J000800}„Jó olvasást"), std::string::npos);
+
+  CommandResult again = Unpack(dir + "issue", dir + "src");
+  EXPECT_EQ(again.exitCode, 1);
+  EXPECT_NE(again.err.find("not an empty folder"), std::string::npos);
+}
+
+TEST(TavpackRoundTrip, AFullBuildIsTheReaderWithTheContentBehind) {
+  std::string dir = testing_support::MakeTempDir();
+  std::string source = ExampleCopy(dir);
+  ASSERT_EQ(Build(source, dir + "bare").exitCode, 0);
+  CommandResult full = Build(source, dir + "pelda", false, TAVIRON_BINARY);
+  ASSERT_EQ(full.exitCode, 0) << full.err;
+
+  std::string reader = ReadFile(TAVIRON_BINARY);
+  std::string bare = ReadFile(dir + "bare");
+  std::string issue = ReadFile(dir + "pelda");
+  ASSERT_EQ(issue.size(), reader.size() + bare.size());
+  EXPECT_TRUE(issue.compare(0, reader.size(), reader) == 0);
+  // The same block; only the trailer's ContentOffset differs.
+  EXPECT_TRUE(issue.compare(reader.size(), bare.size() - kTrailerBytes, bare, 0,
+                            bare.size() - kTrailerBytes) == 0);
+  uint32_t offset = 0;
+  std::string trailer = issue.substr(issue.size() - kTrailerBytes);
+  ASSERT_TRUE(
+      DecodeTrailer({reinterpret_cast<const uint8_t*>(trailer.data()), trailer.size()}, offset));
+  EXPECT_EQ(offset, reader.size());
+  EXPECT_NE(fs::status(dir + "pelda").permissions() & fs::perms::owner_exec, fs::perms::none);
+  EXPECT_EQ(fs::status(dir + "bare").permissions() & fs::perms::owner_exec, fs::perms::none);
+}
+
+// The example's issue loads in the reader, as --issue and as the
+// self-contained executable that reads its own file.
+TEST(TavpackRoundTrip, TheReaderLoadsTheExample) {
+  const char* kLog =
+      "Loading Content... OK\nLoading Palette... OK\n"
+      "Loading Mouse cursors... OK\nLoading Hyper Text Database... OK";
+  std::string dir = testing_support::MakeTempDir();
+  std::string source = ExampleCopy(dir);
+  ASSERT_EQ(Build(source, dir + "issue").exitCode, 0);
+  testing_support::WriteFile(dir + "script.txt", "wait 3\nkey Right\nkey Enter\n");
+  auto bare =
+      testing_support::RunReader({"--issue", dir + "issue", "--script", dir + "script.txt"}, dir);
+  EXPECT_NE(bare.out.find(kLog), std::string::npos) << bare.out << bare.err;
+
+  ASSERT_EQ(Build(source, dir + "pelda", false, TAVIRON_BINARY).exitCode, 0);
+  std::string run =
+      dir + "pelda --headless --max-ticks 2000 --script " + dir + "script.txt > " + dir + "log.txt";
+  std::system(run.c_str());
+  EXPECT_NE(ReadFile(dir + "log.txt").find(kLog), std::string::npos) << ReadFile(dir + "log.txt");
+}
+
+TEST(TavpackRoundTrip, ListShowsSectionsArticlesFilesAndLabels) {
+  std::string dir = testing_support::MakeTempDir();
+  ASSERT_EQ(Build(ExampleCopy(dir), dir + "issue").exitCode, 0);
+  CommandResult list = List(dir + "issue");
+  ASSERT_EQ(list.exitCode, 0) << list.err;
+  for (const char* expected :
+       {"name                Példa", "sections: 3", "Bevezető", "articles 1-2", "articles: 4",
+        "Köszöntő", "files: 6 of 40", "contents background", "hypertext database", "file catalogue",
+        "catalogue: A szerkesztőség jele", "labels: 2", "alairas",
+        "reszletek         article   3  line 15"})
+    EXPECT_NE(list.out.find(expected), std::string::npos) << expected << "\n" << list.out;
+
+  testing_support::WriteFile(dir + "junk", "no issue here");
+  CommandResult junk = List(dir + "junk");
+  EXPECT_EQ(junk.exitCode, 1);
+  EXPECT_NE(junk.err.find(dir + "junk: not an issue"), std::string::npos) << junk.err;
+}
+
+}  // namespace

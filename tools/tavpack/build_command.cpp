@@ -1,0 +1,64 @@
+// tavpack build: the source folder becomes the issue file.
+#include <filesystem>
+
+#include "content/content_writer.h"
+#include "tools/tavpack/code_page.h"
+#include "tools/tavpack/commands.h"
+#include "tools/tavpack/host_files.h"
+#include "tools/tavpack/issue_assembly.h"
+#include "tools/tavpack/manifest.h"
+
+namespace {
+
+constexpr const char* kReaderName = "taviron4";
+
+bool ReadReader(const BuildRequest& request, std::vector<uint8_t>& reader, std::string& problem) {
+  std::string path = request.reader;
+  if (path.empty()) {
+    std::string own = OwnDirectory();
+    if (own.empty()) {
+      problem = "cannot tell where tavpack lies; name the reader with --reader";
+      return false;
+    }
+    path = (std::filesystem::path(own) / kReaderName).string();
+  }
+  std::string bytes;
+  if (!ReadWholeFile(path, bytes, problem)) {
+    problem = "cannot read the reader " + path + ": " + problem;
+    return false;
+  }
+  reader.assign(bytes.begin(), bytes.end());
+  return true;
+}
+
+}  // namespace
+
+int RunBuild(const BuildRequest& request, std::ostream& out, std::ostream& err) {
+  Manifest manifest;
+  IssueContents contents;
+  SourceError fault;
+  if (!ReadManifest(request.source, manifest, fault) || !AssembleIssue(manifest, contents, fault)) {
+    err << "tavpack: " << FormatSourceError(fault) << "\n";
+    return 1;
+  }
+  std::vector<uint8_t> block;
+  std::string message;
+  if (!WriteContentBlock(contents, block, message)) {
+    err << "tavpack: " << manifest.path
+        << ": the issue does not fit the reader: " << CodePageToSource(message, false) << "\n";
+    return 1;
+  }
+  std::vector<uint8_t> reader;
+  if (!request.bare && !ReadReader(request, reader, message)) {
+    err << "tavpack: " << message << "\n";
+    return 1;
+  }
+  std::vector<uint8_t> issue = WriteIssueFile(reader, block);
+  if (!WriteFileReplacing(request.output, issue, !request.bare, message)) {
+    err << "tavpack: " << message << "\n";
+    return 1;
+  }
+  out << request.output << ": " << contents.sections.size() << " sections, "
+      << contents.articles.size() << " articles, " << issue.size() << " bytes\n";
+  return 0;
+}

@@ -1,0 +1,26 @@
+// Source texts are UTF-8 with markup written as {@...} escapes; the issue
+// stores code page 437 bytes with the Hungarian letters. This converts one
+// way for build and back for unpack and for showing stored texts.
+//
+// Escapes: {@xHH} any byte; {@N} {@Y} {@G} {@B} {@R} {@W} {@I} {@i} {@C}
+// {@c} {@/} {@\} {@L} {@l} a command; {@F1}..{@F8} a font; {@Pnnn} a
+// picture; {@initial X} an initial letter; {@title1} {@title2} a title
+// prefix; {@Jdddddd} a JustifyPrefix.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+struct ConversionError {
+  int column = 0;  // 1-based character of the source where the fault begins
+  std::string message;
+};
+
+// Converts one line of source text (without its line end) into bytes.
+// Refuses invalid UTF-8, a character that has no byte and a broken escape.
+bool SourceToCodePage(std::string_view source, std::string& bytes, ConversionError& error);
+
+// Writes bytes as source text that SourceToCodePage turns back into the
+// same bytes. With escapeEdges, spaces at the start and end are written as
+// {@x20} too (manifest values lose their outer spaces otherwise).
+std::string CodePageToSource(std::string_view bytes, bool escapeEdges);

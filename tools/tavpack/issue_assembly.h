@@ -1,0 +1,13 @@
+// Turns a read manifest into the issue's contents: the header fields, the
+// articles in their stored form, the embedded files, and the generated
+// hypertext database (file 20) and FileCatalogue (file 21) unless the
+// manifest gives them as files.
+#pragma once
+
+#include "content/issue_contents.h"
+#include "tools/tavpack/manifest.h"
+#include "tools/tavpack/source_error.h"
+
+constexpr int kFileCatalogueFile = 21;
+
+bool AssembleIssue(const Manifest& manifest, IssueContents& contents, SourceError& error);

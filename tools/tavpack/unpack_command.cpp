@@ -1,0 +1,169 @@
+// tavpack unpack: an issue back into a source folder. Articles come out in
+// the lines format (readable UTF-8, one stored line per source line) or,
+// when that cannot hold them exactly, raw; pictures as .lbm; the
+// hypertext database and the FileCatalogue as files of their own unless
+// the build would make the same bytes from the articles and descriptions.
+#include <algorithm>
+#include <cctype>
+#include <span>
+
+#include "content/content_writer.h"
+#include "content/label_table.h"
+#include "picture/lbm_encoder.h"
+#include "tools/tavpack/article_text.h"
+#include "tools/tavpack/code_page.h"
+#include "tools/tavpack/commands.h"
+#include "tools/tavpack/file_catalogue.h"
+#include "tools/tavpack/host_files.h"
+#include "tools/tavpack/issue_assembly.h"
+#include "tools/tavpack/label_collection.h"
+#include "tools/tavpack/manifest.h"
+#include "tools/tavpack/markup.h"
+
+namespace {
+
+std::string Number3(size_t n) { return std::to_string(1000 + n).substr(1); }
+
+std::string AsString(const std::vector<uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
+
+std::string Value(const std::string& bytes) { return CodePageToSource(bytes, true); }
+
+// The article as lines-format source, when that gives back its bytes.
+bool LinesSource(const std::vector<uint8_t>& bytes, std::string& source) {
+  std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  if (!text.empty() && text.substr(text.size() < 2 ? 0 : text.size() - 2) != "\r\n") return false;
+  source.clear();
+  for (std::string_view line : StoredLines(text)) source += CodePageToSource(line, false) + "\n";
+  ArticleText back;
+  SourceError ignored;
+  return ConvertLinesArticle(source, back, ignored) && back.bytes == bytes;
+}
+
+// True when build, given no file 20, makes these bytes from the articles.
+bool LabelDatabaseRegenerates(const IssueContents& c) {
+  std::vector<IssueLabel> labels;
+  SourceError ignored;
+  for (size_t k = 0; k < c.articles.size(); ++k) {
+    std::string_view text(reinterpret_cast<const char*>(c.articles[k].text.data()),
+                          c.articles[k].text.size());
+    if (!CollectLabels(RawArticle(text), static_cast<int>(k + 1), "", labels, ignored))
+      return false;
+  }
+  return c.files.size() >= kLabelDatabaseFile &&
+         EncodeLabelDatabase(labels) == c.files[kLabelDatabaseFile - 1];
+}
+
+// The catalogue as per-file descriptions, when build makes the same bytes
+// from them.
+bool CatalogueEntries(const IssueContents& c, std::vector<CatalogueEntry>& entries) {
+  entries.clear();
+  if (c.files.size() < kFileCatalogueFile) return true;
+  if (!DecodeFileCatalogue(c.files[kFileCatalogueFile - 1], entries)) return false;
+  int previous = 0;
+  for (const CatalogueEntry& entry : entries) {
+    bool describable =
+        entry.number > previous && entry.number <= static_cast<int>(c.files.size()) &&
+        entry.number != kLabelDatabaseFile && entry.number != kFileCatalogueFile &&
+        !c.files[entry.number - 1].empty() && !entry.text.empty() && entry.text.size() <= 255 &&
+        entry.text.find_first_of("\r\n") == std::string::npos;
+    if (!describable) return false;
+    previous = entry.number;
+  }
+  return true;
+}
+
+bool IsLevel(const std::string& text) {
+  return !text.empty() && text.size() <= 2 && std::all_of(text.begin(), text.end(), ::isdigit) &&
+         (text.size() == 1 || text[0] != '0') && std::stoi(text) <= 16;
+}
+
+std::string FileName(const IssueContents& c, size_t n) {
+  const std::vector<uint8_t>& bytes = c.files[n - 1];
+  std::string message;
+  if (n != kLabelDatabaseFile && n != kFileCatalogueFile && CheckPictureLayout(bytes, message))
+    return "files/" + Number3(n) + ".lbm";
+  bool module = bytes.size() >= 48 &&
+                std::string_view(reinterpret_cast<const char*>(bytes.data()) + 44, 4) == "SCRM";
+  return "files/" + Number3(n) + (module ? ".s3m" : ".dat");
+}
+
+}  // namespace
+
+std::map<std::string, std::string> UnpackIssue(const IssueContents& c) {
+  std::map<std::string, std::string> folder;
+  std::string m = "# Unpacked by tavpack: build this folder to get the same issue again.\n\n";
+  m += "[issue]\n";
+  m += "name = " + Value(c.issueName) + "\n";
+  m += "stem = " + Value(c.fileStem) + "\n";
+  m += "caption = " + Value(c.issueCaption) + "\n";
+  m += "section-list-width = " + std::to_string(c.sectionListWidth) + "\n";
+  m += "article-list-width = " + std::to_string(c.articleListWidth) + "\n";
+  m += "centre-titles = " + std::to_string(c.centreTitles) + "\n";
+  m += "palette = palette.pal\ncursors = cursors.bin\n";
+  m += "file-count = " + std::to_string(c.files.size()) + "\n";
+  folder["palette.pal"] = std::string(c.palette.begin(), c.palette.end());
+  folder["cursors.bin"] = std::string(c.cursors.begin(), c.cursors.end());
+
+  if (!c.musicTitles.empty()) {
+    m += "\n[music]\n";
+    for (const std::string& title : c.musicTitles) m += "title = " + Value(title) + "\n";
+  }
+
+  for (size_t s = 0; s < c.sections.size(); ++s) {
+    m += "\n[section]\ntitle = " + Value(c.sections[s].title) + "\n";
+    size_t end = s + 1 < c.sections.size() ? c.sections[s + 1].firstArticle : c.articles.size() + 1;
+    for (size_t a = c.sections[s].firstArticle; a < end; ++a) {
+      const IssueArticle& article = c.articles[a - 1];
+      std::string source;
+      bool lines = LinesSource(article.text, source);
+      std::string path = "articles/" + Number3(a) + (lines ? ".txt" : ".raw");
+      folder[path] = lines ? source : AsString(article.text);
+      m += "\n[article]\ntitle = " + Value(article.title) + "\nsource = " + path +
+           "\nformat = " + (lines ? "lines" : "raw") + "\n";
+    }
+  }
+
+  std::vector<CatalogueEntry> catalogue;
+  bool describe = CatalogueEntries(c, catalogue);
+  bool regenerateLabels = LabelDatabaseRegenerates(c);
+  for (size_t n = 1; n <= c.files.size(); ++n) {
+    bool generated =
+        (n == kLabelDatabaseFile && regenerateLabels) || (n == kFileCatalogueFile && describe);
+    bool explicitEmpty = n == kLabelDatabaseFile && !regenerateLabels;
+    if (generated || (c.files[n - 1].empty() && !explicitEmpty)) continue;
+    std::string path = FileName(c, n);
+    folder[path] = AsString(c.files[n - 1]);
+    m += "\n[file " + std::to_string(n) + "]\nsource = " + path + "\n";
+    if (path.size() > 4 && path.substr(path.size() - 4) != ".lbm") m += "format = raw\n";
+    for (const CatalogueEntry& entry : catalogue)
+      if (describe && entry.number == static_cast<int>(n))
+        m += IsLevel(entry.text) ? "level = " + entry.text + "\n"
+                                 : "description = " + Value(entry.text) + "\n";
+  }
+  folder[kManifestName] = m;
+  return folder;
+}
+
+int RunUnpack(const std::string& issue, const std::string& target, std::ostream& out,
+              std::ostream& err) {
+  std::string bytes;
+  std::string problem;
+  if (!ReadWholeFile(issue, bytes, problem)) {
+    err << "tavpack: " << issue << ": " << problem << "\n";
+    return 1;
+  }
+  std::span<const uint8_t> whole(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+  IssueContents contents;
+  if (!ReadIssueContents(whole, contents, problem)) {
+    err << "tavpack: " << issue
+        << ": not an issue the reader can load: " << CodePageToSource(problem, false) << "\n";
+    return 1;
+  }
+  std::map<std::string, std::string> folder = UnpackIssue(contents);
+  if (!WriteFolder(target, folder, problem)) {
+    err << "tavpack: " << problem << "\n";
+    return 1;
+  }
+  out << target << ": " << folder.size() << " files\n";
+  return 0;
+}
