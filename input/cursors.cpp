@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "graphics/bitmap.h"
 #include "input/disk_error_check.h"
 #include "kernel/conventional_memory.h"
 #include "platform/console.h"
@@ -16,13 +17,6 @@ constexpr uint32_t kCursorMemoryBytes = kCursorCount * kCursorBitmapBytes + kCur
 
 std::array<std::vector<uint8_t>, kCursorCount> cursorBitmaps;
 std::vector<uint8_t> background;
-
-void SetBitmapSize(std::vector<uint8_t>& bitmap, uint32_t width, uint32_t height) {
-  bitmap[0] = static_cast<uint8_t>(width);
-  bitmap[1] = static_cast<uint8_t>(width >> 8);
-  bitmap[2] = static_cast<uint8_t>(height);
-  bitmap[3] = static_cast<uint8_t>(height >> 8);
-}
 
 }  // namespace
 
@@ -38,7 +32,7 @@ void LoadCursors(uint32_t issueFilePosition) {
   DiskErrorCheck(file.Seek(issueFilePosition));
   for (std::vector<uint8_t>& bitmap : cursorBitmaps) {
     SetBitmapSize(bitmap, kCursorSide, kCursorSide);
-    DiskErrorCheck(file.ReadExact(bitmap.data() + 4, kCursorPixels));
+    DiskErrorCheck(file.ReadExact(bitmap.data() + kBitmapHeaderBytes, kCursorPixels));
   }
   file.Close();
   platform::ConsoleWriteLine(" OK");

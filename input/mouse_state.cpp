@@ -6,6 +6,13 @@
 bool MouseActive = false;
 bool LeftDown = false;
 bool RightDown = false;
+int16_t AccX = 0;
+int16_t AccY = 0;
+int16_t MouseX = 0;
+int16_t MouseY = 0;
+int16_t MinY = 0;
+int16_t MaxY = 479;
+double SensitivityFactor = 1.0;
 int16_t LastMotionX = 0;
 int16_t LastMotionY = 0;
 

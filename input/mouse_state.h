@@ -8,6 +8,20 @@ extern bool MouseActive;   // the mouse is in use; false: PollMouse does nothing
 extern bool LeftDown;
 extern bool RightDown;
 
+// The accumulated motion counts and the pointer position they give in
+// FrameBuffer coordinates: MouseX = nearest(AccX x SensitivityFactor), and
+// so for y.
+extern int16_t AccX;
+extern int16_t AccY;
+extern int16_t MouseX;
+extern int16_t MouseY;
+// Vertical limits of the position (0 and 479 at rest); a panel slide moves
+// both with the visible window.
+extern int16_t MinY;
+extern int16_t MaxY;
+// Pixels per motion count, from the Mouse_Sensivity setting.
+extern double SensitivityFactor;
+
 // Start-up: whether a mouse driver answers.
 bool DetectMouse();
 

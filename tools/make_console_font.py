@@ -8,59 +8,15 @@ letters) gets the glyph of its Unicode character from a Debian console font
     cd /usr/share/consolefonts && "$REPO"/tools/make_console_font.py \
         Lat2-VGA16.psf.gz Uni2-VGA16.psf.gz > "$REPO"/platform/host/console_font.inc
 """
-import gzip
-import struct
 import sys
 
-OVERRIDES = {0x8D: 'Í', 0x8F: 'Á', 0x93: 'ő', 0x95: 'Ó', 0x96: 'ű', 0x97: 'Ú',
-             0x98: 'Ű', 0xA7: 'Ő'}
+from psf import code_page, read_psf
+
 # Block elements the source fonts lack, drawn here.
 SYNTHETIC = {'▓': bytes([0xDD, 0x77] * 8), '▄': bytes(8) + bytes([0xFF] * 8),
              '▀': bytes([0xFF] * 8) + bytes(8), '▌': bytes([0xF0] * 16),
              '▐': bytes([0x0F] * 16),
              '⌂': bytes([0, 0, 0, 0, 0x10, 0x38, 0x6C, 0xC6, 0xC6, 0xC6, 0xFE, 0, 0, 0, 0, 0])}
-LOW = ("\u0020\u263A\u263B\u2665\u2666\u2663\u2660\u2022\u25D8\u25CB\u25D9\u2642"
-       "\u2640\u266A\u266B\u263C\u25BA\u25C4\u2195\u203C\u00B6\u00A7\u25AC\u21A8"
-       "\u2191\u2193\u2192\u2190\u221F\u2194\u25B2\u25BC")
-
-
-def code_page():
-    table = list(LOW) + [chr(i) for i in range(0x20, 0x7F)] + ['\u2302']
-    table += list(bytes(range(0x80, 0x100)).decode('cp437'))
-    for byte, char in OVERRIDES.items():
-        table[byte] = char
-    return table
-
-
-def read_psf(path):
-    data = gzip.open(path).read() if path.endswith('.gz') else open(path, 'rb').read()
-    if data[:2] == b'\x36\x04':
-        mode, height = data[2], data[3]
-        count = 512 if mode & 1 else 256
-        glyphs = [data[4 + i * height:4 + (i + 1) * height] for i in range(count)]
-        mapping = {}
-        if mode & 2:
-            pos, index = 4 + count * height, 0
-            while index < count and pos + 1 < len(data):
-                (value,) = struct.unpack_from('<H', data, pos)
-                pos += 2
-                if value == 0xFFFF:
-                    index += 1
-                elif value != 0xFFFE:
-                    mapping.setdefault(chr(value), index)
-        return height, glyphs, mapping
-    magic, _, header, flags, count, size, height, width = struct.unpack_from('<8I', data)
-    assert magic == 0x864AB572 and width == 8
-    glyphs = [data[header + i * size:header + (i + 1) * size] for i in range(count)]
-    mapping = {}
-    if flags & 1:
-        pos, index = header + count * size, 0
-        text = data[pos:]
-        for entry in text.split(b'\xff')[:count]:
-            for char in entry.split(b'\xfe')[0].decode('utf-8', 'ignore'):
-                mapping.setdefault(char, index)
-            index += 1
-    return height, glyphs, mapping
 
 
 def main():
@@ -69,8 +25,8 @@ def main():
            ', '.join(p.rsplit('/', 1)[-1] for p in sys.argv[1:]) + '; see NOTICE.']
     for byte, char in enumerate(code_page()):
         glyph = SYNTHETIC.get(char, bytes(16))
-        for height, glyphs, mapping in fonts:
-            if height == 16 and char in mapping:
+        for height, width, glyphs, mapping in fonts:
+            if height == 16 and width == 8 and char in mapping:
                 glyph = glyphs[mapping[char]]
                 break
         else:

@@ -1,0 +1,75 @@
+#include "graphics/palette_fades.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+
+#include "content/content_block.h"
+#include "graphics/palette.h"
+#include "graphics/screen.h"
+#include "kernel/run_flags.h"
+#include "settings/settings_file.h"
+#include "sound/music_volume.h"
+
+namespace {
+
+constexpr int kFadePasses = 64;
+
+std::array<uint8_t, kPaletteBytes> workPalette{};
+
+// 64 passes, each moving every component of entries 1-255 one step towards
+// goal; on passes 1, 1 + s, 1 + 2s, ... it waits a frame first and writes
+// the entries to the display.
+void RunFade(uint16_t passesPerStep, const std::array<uint8_t, kPaletteBytes>& goal,
+             const std::function<void()>& beforePass) {
+  uint16_t c = static_cast<uint16_t>(passesPerStep - 1);
+  for (int pass = 0; pass < kFadePasses; ++pass) {
+    if (beforePass) beforePass();
+    ++c;
+    bool show = c == passesPerStep;
+    if (show) WaitRetrace(1);
+    for (int i = 1; i < 256; ++i) {
+      uint8_t* entry = &workPalette[i * 3];
+      for (int k = 0; k < 3; ++k) {
+        if (entry[k] > goal[i * 3 + k])
+          --entry[k];
+        else if (entry[k] < goal[i * 3 + k])
+          ++entry[k];
+      }
+      if (show) SetPaletteEntry(static_cast<uint8_t>(i), entry[0], entry[1], entry[2]);
+    }
+    if (show) c = 0;
+  }
+}
+
+void FadeToBlack(uint16_t passesPerStep, const std::function<void()>& beforePass) {
+  for (int i = 0; i < 256; ++i) {
+    PaletteColour colour = GetPaletteEntry(static_cast<uint8_t>(i));
+    workPalette[i * 3] = colour.red;
+    workPalette[i * 3 + 1] = colour.green;
+    workPalette[i * 3 + 2] = colour.blue;
+  }
+  static const std::array<uint8_t, kPaletteBytes> black{};
+  RunFade(passesPerStep, black, beforePass);
+}
+
+}  // namespace
+
+void FadeOut(uint16_t passesPerStep) { FadeToBlack(passesPerStep, nullptr); }
+
+void FadeOutWithMusic(uint16_t passesPerStep) {
+  double volume = static_cast<double>(std::lround(settings.Music_Volume * 1.97));
+  double step = volume / kFadePasses;
+  FadeToBlack(passesPerStep, [&] {
+    volume -= step;
+    SetMusicMasterVolume(static_cast<uint16_t>(std::max(0L, std::lround(volume))));
+  });
+}
+
+void FadeIn(uint16_t passesPerStep) {
+  ComputeContentsColours();
+  workPalette.fill(0);
+  RunFade(passesPerStep, BasePalette, nullptr);
+  if (screenMode == 2) ApplyArticlePalette();
+}

@@ -1,0 +1,18 @@
+// Fades of the displayed colours to black and from black to the base
+// palette, paced by the display's retrace: with s passes per visible step a
+// fade of 64 passes writes the display on passes 1, 1 + s, 1 + 2s, ... and
+// waits one frame before each of those writes. Entry 0 is never touched.
+#pragma once
+
+#include <cstdint>
+
+// Fades the colours now shown to black. With s above 4 a component near 63
+// stops short of black on screen (the later passes are not written).
+void FadeOut(uint16_t passesPerStep);
+// FadeOut, lowering the music's master volume from Music_Volume to 0 on
+// the way.
+void FadeOutWithMusic(uint16_t passesPerStep);
+// Fades from black to the base palette with the contents colours; on the
+// article screen (screenMode 2) then loads the article palette. Steps after
+// the last written pass stay invisible until the next palette load.
+void FadeIn(uint16_t passesPerStep);

@@ -1,0 +1,41 @@
+#include "picture/free_slots.h"
+
+#include "content/content_block.h"
+
+const std::array<uint8_t, kFreeSlotCount + 1> FreeSlots = [] {
+  std::array<uint8_t, kFreeSlotCount + 1> slots{};
+  int index = 1;
+  for (int entry = 0x10; entry <= 0x1F; ++entry) slots[index++] = static_cast<uint8_t>(entry);
+  for (int first : {0x30, 0x50, 0x70, 0x90, 0xA0, 0xB0})
+    for (int entry = first; entry < first + 8; ++entry)
+      slots[index++] = static_cast<uint8_t>(entry);
+  return slots;
+}();
+
+uint8_t SlotCounter = 0;
+uint8_t KeyColour = 0;
+
+uint8_t NextFreeSlot() {
+  SlotCounter = SlotCounter >= kFreeSlotCount ? 1 : static_cast<uint8_t>(SlotCounter + 1);
+  return FreeSlots[SlotCounter];
+}
+
+bool RemapToFreeSlots(const std::array<PaletteColour, 256>& palette, ColourMap& map) {
+  int highest = 255;
+  while (highest >= 0) {
+    const PaletteColour& colour = palette[highest];
+    if (colour.red != 0 || colour.green != 0 || colour.blue != 0) break;
+    --highest;
+  }
+  if (highest < 0) return false;
+  for (int j = 0; j <= highest; ++j) {
+    uint8_t slot = NextFreeSlot();
+    map[j] = slot;
+    BasePalette[slot * 3] = palette[j].red;
+    BasePalette[slot * 3 + 1] = palette[j].green;
+    BasePalette[slot * 3 + 2] = palette[j].blue;
+  }
+  for (int j = highest + 1; j < 256; ++j) map[j] = 0;
+  KeyColour = map[highest];
+  return true;
+}
