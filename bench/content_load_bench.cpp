@@ -1,6 +1,8 @@
 // Loading the table of contents of a full-size issue (399 articles).
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_platform.h"
+
 #include <cstdio>
 #include <string>
 
@@ -45,12 +47,7 @@ IssueContents FullIssue() {
 void BM_LoadContent399Articles(benchmark::State& state) {
   static bool ready = false;
   if (!ready) {
-    platform::Options options;
-    options.headless = true;
-    options.quitAtScriptEnd = false;
-    options.consoleToStdout = false;
-    options.maxTicks = 100000000;
-    platform::StartPlatform(options);
+    StartBenchPlatform();
     std::vector<uint8_t> block;
     std::string error;
     if (!WriteContentBlock(FullIssue(), block, error)) {

@@ -6,6 +6,8 @@
 #include <SDL2/SDL_image.h>
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_platform.h"
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -64,12 +66,7 @@ const Fixture& PictureFor(Size size, Content content) {
   static std::vector<Fixture> fixtures;
   static bool started = false;
   if (!started) {
-    platform::Options options;
-    options.headless = true;
-    options.quitAtScriptEnd = false;
-    options.consoleToStdout = false;
-    options.maxTicks = UINT32_MAX;
-    platform::StartPlatform(options);
+    StartBenchPlatform();
     ReserveSharedBuffers();
     std::vector<uint8_t> palette(768);
     for (size_t i = 0; i < palette.size(); ++i) palette[i] = static_cast<uint8_t>(i * 5);

@@ -2,6 +2,8 @@
 // the look-up, the palette, the decoding and the drawing on the screen.
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_platform.h"
+
 #include <cstdint>
 #include <random>
 #include <string>
@@ -48,12 +50,7 @@ std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text
 // A one-article issue holding the two pictures, loaded as the reader loads
 // its own: the ContentOffset, the table of contents, the shared buffers.
 bool LoadPictureIssue(std::string& error) {
-  platform::Options options;
-  options.headless = true;
-  options.quitAtScriptEnd = false;
-  options.consoleToStdout = false;
-  options.maxTicks = UINT32_MAX;
-  platform::StartPlatform(options);
+  StartBenchPlatform();
 
   IssueContents contents;
   contents.issueName = "TAVIRON4";

@@ -2,6 +2,8 @@
 // interface makes (screen clears, backdrops).
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_platform.h"
+
 #include <cstdint>
 
 #include "graphics/drawing_state.h"
@@ -15,12 +17,7 @@ namespace {
 void StartGraphics() {
   static bool started = false;
   if (started) return;
-  platform::Options options;
-  options.headless = true;
-  options.quitAtScriptEnd = false;
-  options.consoleToStdout = false;
-  options.maxTicks = UINT32_MAX;
-  platform::StartPlatform(options);
+  StartBenchPlatform();
   InitGraphics(1);
   started = true;
 }

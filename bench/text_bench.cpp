@@ -3,6 +3,8 @@
 // renderer does, with transparent and with opaque cells.
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_platform.h"
+
 #include <cstdint>
 
 #include "graphics/drawing_state.h"
@@ -18,12 +20,7 @@ constexpr int kLines = 21, kColumns = 76;
 void StartTextGraphics() {
   static bool started = false;
   if (started) return;
-  platform::Options options;
-  options.headless = true;
-  options.quitAtScriptEnd = false;
-  options.consoleToStdout = false;
-  options.maxTicks = UINT32_MAX;
-  platform::StartPlatform(options);
+  StartBenchPlatform();
   InitGraphics(1);
   started = true;
 }

@@ -43,11 +43,13 @@ bool KeyOrButtonDown() {
 }
 }  // namespace
 
+// A closed window ends the wait too: nobody is left to press a key, and the
+// caller goes on to its exit.
 void WaitKeyOrClick() {
-  while (KeyOrButtonDown()) {
+  while (KeyOrButtonDown() && !platform::QuitRequested()) {
   }
-  while (!KeyOrButtonDown()) {
+  while (!KeyOrButtonDown() && !platform::QuitRequested()) {
   }
-  while (KeyOrButtonDown()) {
+  while (KeyOrButtonDown() && !platform::QuitRequested()) {
   }
 }

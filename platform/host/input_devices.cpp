@@ -32,9 +32,16 @@ int32_t Nearest(double v) { return static_cast<int32_t>(std::lround(v)); }
 
 }  // namespace
 
+// Alt+X as the controller sends it: what a closed window types.
+void QueueAltX() {
+  for (uint8_t byte : {0x38, 0x2D, 0xAD, 0xB8}) portQueue.push_back(byte);
+}
+
 void SetKeyboardHandler(KeyboardHandlerFn handler) {
   keyboardHandler = handler;
   portQueue.clear();
+  // A window closed before the handler came still has to reach it.
+  if (handler && quitRequested) QueueAltX();
 }
 bool KeyboardHandlerInstalled() { return keyboardHandler != nullptr; }
 
