@@ -1,7 +1,10 @@
 #include "bench/bench_platform.h"
 
 #include <cstdint>
+#include <vector>
 
+#include "content/content_writer.h"
+#include "platform/files.h"
 #include "platform/options.h"
 
 void StartBenchPlatform() {
@@ -13,4 +16,20 @@ void StartBenchPlatform() {
   options.consoleToStdout = false;
   options.maxTicks = UINT32_MAX;
   started = platform::StartPlatform(options);
+}
+
+bool InstallBenchIssue(const IssueContents& contents, const std::string& name, std::string& error) {
+  std::vector<uint8_t> block;
+  if (!WriteContentBlock(contents, block, error)) return false;
+  std::vector<uint8_t> bytes = WriteIssueFile({}, block);
+  const std::string path = "/tmp/taviron-" + name;
+  platform::File file;
+  if (file.Create(path) != 0 ||
+      file.Write(bytes.data(), static_cast<uint32_t>(bytes.size())) != 0) {
+    error = "the issue file " + path + " cannot be written";
+    return false;
+  }
+  file.Close();
+  platform::SetIssueFilePath(path);
+  return true;
 }

@@ -1,4 +1,13 @@
-// The headless platform for the benchmarks, started once per binary.
+// The headless platform for the benchmarks, started once per binary, and
+// the small issue files they read.
 #pragma once
 
+#include <string>
+
+struct IssueContents;
+
 void StartBenchPlatform();
+
+// Writes contents as a bare issue file /tmp/taviron-<name> and makes it the
+// issue the reader opens; false with a message when it cannot.
+bool InstallBenchIssue(const IssueContents& contents, const std::string& name, std::string& error);

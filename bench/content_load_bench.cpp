@@ -7,12 +7,11 @@
 #include <string>
 
 #include "content/content_block.h"
-#include "content/content_writer.h"
+#include "content/issue_contents.h"
 #include "content/extended_store.h"
 #include "content/issue_file.h"
 #include "input/cursors.h"
 #include "kernel/shared_buffers.h"
-#include "platform/files.h"
 #include "platform/options.h"
 #include "settings/settings_file.h"
 
@@ -48,19 +47,11 @@ void BM_LoadContent399Articles(benchmark::State& state) {
   static bool ready = false;
   if (!ready) {
     StartBenchPlatform();
-    std::vector<uint8_t> block;
     std::string error;
-    if (!WriteContentBlock(FullIssue(), block, error)) {
+    if (!InstallBenchIssue(FullIssue(), "bench-issue", error)) {
       state.SkipWithError(error.c_str());
       return;
     }
-    auto bytes = WriteIssueFile({}, block);
-    std::string path = "/tmp/taviron-bench-issue";
-    platform::File file;
-    file.Create(path);
-    file.Write(bytes.data(), static_cast<uint32_t>(bytes.size()));
-    file.Close();
-    platform::SetIssueFilePath(path);
     SetContentOffset();
     settings.hiddenSections = 1;
     ReserveSharedBuffers();

@@ -18,7 +18,6 @@
 #include "kernel/shared_buffers.h"
 #include "picture/lbm_encoder.h"
 #include "picture/picture_display.h"
-#include "platform/files.h"
 #include "platform/options.h"
 #include "platform/video.h"
 #include "settings/settings_file.h"
@@ -70,19 +69,7 @@ bool LoadPictureIssue(std::string& error) {
     if (!EncodePicture(kWidth, kHeight, Pixels(number == kArtworkFile), palette,
                        contents.files[number - 1], error))
       return false;
-  std::vector<uint8_t> block;
-  if (!WriteContentBlock(contents, block, error)) return false;
-  std::vector<uint8_t> bytes = WriteIssueFile({}, block);
-
-  std::string path = "/tmp/taviron-picture-display-bench";
-  platform::File file;
-  if (file.Create(path) != 0 ||
-      file.Write(bytes.data(), static_cast<uint32_t>(bytes.size())) != 0) {
-    error = "the issue file cannot be written";
-    return false;
-  }
-  file.Close();
-  platform::SetIssueFilePath(path);
+  if (!InstallBenchIssue(contents, "picture-display-bench", error)) return false;
   settings.hiddenSections = 1;
   FreeCursors();
   FreeContent();

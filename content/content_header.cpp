@@ -61,8 +61,8 @@ bool ParseLines(HeaderParser& p, ContentHeader& h) {
     return false;
   if (h.sectionListWidth > kMaxListWidth)
     return p.Refuse("t\xA3l sz\x82les rovatlista (legfeljebb 73).");
-  if (h.articleListWidth > kMaxListWidth)
-    return p.Refuse("t\xA3l sz\x82les cikklista (legfeljebb 73).");
+  if (h.articleListWidth > kMaxArticleListWidth)
+    return p.Refuse("t\xA3l sz\x82les cikklista (legfeljebb 43).");
 
   uint16_t count = 0;
   if (!p.Number16(count)) return false;

@@ -16,10 +16,11 @@ constexpr uint32_t kIssueCaptionChars = 50;
 constexpr uint32_t kMusicTitleChars = 60;
 constexpr uint32_t kTitleChars = 40;   // section and article titles
 
-// The widest lists the contents screen can place (the article list's
-// background starts at x = 585 - 8 x width; the section list box is
-// width x 8 + 16 pixels wide from x = 36).
+// The widest lists the contents screen can place: the section list box is
+// width x 8 + 16 pixels wide from x = 36; the article list's background,
+// (585 - 8 x width, 82)-(630, 246), must fit one 64 KB extended-memory block.
 constexpr uint16_t kMaxListWidth = 73;
+constexpr uint16_t kMaxArticleListWidth = 43;
 
 struct HeaderSection {
   std::string title;           // as stored: 0xFA and 0xF9 not yet converted

@@ -22,7 +22,7 @@
 // back as written: counts over the capacities, an empty text field or one
 // longer than its width, CR or LF in a text field, a section whose first
 // article goes backwards or lies beyond the articles, list widths beyond
-// kMaxListWidth, a header that does not fit in the 60,000-byte window.
+// kMaxListWidth (the article list kMaxArticleListWidth), a header that does not fit in the 60,000-byte window.
 bool WriteContentBlock(const IssueContents& contents, std::vector<uint8_t>& block,
                        std::string& error);
 

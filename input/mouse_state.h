@@ -1,7 +1,9 @@
-// The mouse as the screens read it: buttons and (from the pointer code)
-// the position, updated by PollMouse.
+// The mouse as the screens read it: the buttons and the pointer position the
+// program computes itself from the driver's motion counts. The timer tick
+// and PollMouse keep both current and move the cursor (input/cursor.h).
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 extern bool MouseActive;   // the mouse is in use; false: PollMouse does nothing
@@ -21,12 +23,43 @@ extern int16_t MinY;
 extern int16_t MaxY;
 // Pixels per motion count, from the Mouse_Sensivity setting.
 extern double SensitivityFactor;
+// PollMouse is running, or there is no mouse: the tick handler then only
+// counts the tick. On until InitMouse.
+extern bool PollActive;
+
+// SensitivityFactor for Mouse_Sensivity 1 ... 9 (entry 0 unused).
+extern const std::array<double, 10> SensitivityTable;
 
 // Start-up: whether a mouse driver answers.
 bool DetectMouse();
+// Start-up with a mouse: limits 0 and 479, TickCount, counts and position 0,
+// buttons up, the cursor not drawn; resets the driver and drops its pending
+// motion. A scripted pointer move then finds the position through the
+// platform's pointer probe.
+void InitMouse();
+// The start-up step for the mouse and the tick: InitMouse when DetectMouse
+// answers, otherwise keyboard only (MouseActive off, PollActive on); then
+// TickHandler goes on the timer. SensitivityFactor must be set before.
+void StartMouse();
 
-// Reads the buttons and the motion since the last reading.
+// SensitivityFactor from settings.Mouse_Sensivity; the counts are scaled
+// back so that the pointer stays where it is.
+void ApplySensitivity();
+
+// Adds a motion to the counts, clamps them so that the pointer's corner
+// stays within columns 0-622 and lines MinY-MaxY (give or take the rounding)
+// and recomputes MouseX and MouseY.
+void UpdatePosition(int16_t dx, int16_t dy);
+
+// Reads the buttons and the motion since the last reading, updates the
+// position and moves the cursor when the mouse moved. Does nothing but pump
+// the platform while MouseActive is off.
 void PollMouse();
+
+// The mouse part of the timer tick: unless PollActive, reads the driver;
+// any motion or button change turns MouseActive on again, updates the
+// position and, unless the cursor is busy, moves the cursor.
+void MouseTickWork();
 
 // The motion counts of the last PollMouse.
 extern int16_t LastMotionX;

@@ -1,5 +1,6 @@
 #include "input/timer_ticks.h"
 
+#include "input/mouse_state.h"
 #include "platform/timer.h"
 
 namespace {
@@ -17,6 +18,7 @@ void ResetTickCount() { tickCount = 0; }
 
 void TickHandler() {
   ++tickCount;
+  MouseTickWork();
   if (tickWork) tickWork();
 }
 

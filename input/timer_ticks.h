@@ -11,9 +11,12 @@ void ResetTickCount();
 // Puts TickHandler on the timer interrupt, or takes it off.
 void InstallTickHandler();
 void RemoveTickHandler();
+// Counts the tick, then does the mouse's work (MouseTickWork) and the extra
+// work set below.
 void TickHandler();
 
-// Work the pointer code does on every tick after counting it (null: none).
+// Extra work on every tick after the handler's own (null: none); tests feed
+// input through it.
 using TickWorkFn = void (*)();
 void SetTickWork(TickWorkFn work);
 

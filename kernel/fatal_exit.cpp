@@ -1,9 +1,5 @@
 #include "kernel/fatal_exit.h"
 
-#include "kernel/machine_release.h"
-#include "platform/exit.h"
+#include "kernel/quit.h"
 
-void FatalExit() {
-  GiveMachineBack();
-  platform::ExitProgram(0);
-}
+void FatalExit() { Quit(false); }

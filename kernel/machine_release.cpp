@@ -2,31 +2,63 @@
 
 #include <string>
 
-#include "graphics/screen.h"
 #include "content/content_block.h"
 #include "content/extended_store.h"
 #include "content/label_table.h"
+#include "graphics/screen.h"
 #include "input/cursors.h"
 #include "input/keyboard.h"
 #include "input/timer_ticks.h"
 #include "kernel/run_flags.h"
 #include "kernel/shared_buffers.h"
+#include "kernel/sound_error.h"
 #include "platform/console.h"
 #include "platform/exit.h"
+#include "platform/keyboard.h"
 #include "platform/video.h"
+#include "settings/settings_file.h"
+#include "sound/music_player.h"
 
-void GiveMachineBack() {
-  RemoveTickHandler();
-  if (keyboardHandlerInstalled) {
-    RemoveKeyboardHandler();
-    keyboardHandlerInstalled = false;
-  }
-  FlushKeyboard();
-  FreeCursors();
+namespace {
+constexpr int16_t kNoSoundDevice = 4;
+}  // namespace
+
+void ReleaseAll() {
+  ReleaseSharedBuffers();
   FreeLabelTable();
   FreeContent();
-  ReleaseSharedBuffers();
   FreeStore();
+}
+
+void CloseMusic(bool checkErrors) {
+  if (settings.activeSoundDevice == kNoSoundDevice) return;
+  auto check = [checkErrors] {
+    if (checkErrors) CheckSoundError();
+  };
+  if (currentModule > 0) {
+    StopLoadedModule();
+    check();
+    FreeLoadedModule();
+    check();
+  }
+  CloseSoundLibrary();
+  check();
+}
+
+void RestoreKeyboard() {
+  // The handler goes in before the graphics mode and the flag only after
+  // it, so the platform's own record decides.
+  if (platform::KeyboardHandlerInstalled()) RemoveKeyboardHandler();
+  keyboardHandlerInstalled = false;
+  FlushKeyboard();
+}
+
+void GiveMachineBack() {
+  FreeCursors();
+  ReleaseAll();
+  RemoveTickHandler();
+  CloseMusic(false);
+  RestoreKeyboard();
   if (platform::InGraphicsMode()) RestoreTextMode();
   TextCursorOn();
 }

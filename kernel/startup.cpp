@@ -1,22 +1,48 @@
 #include "kernel/startup.h"
 
+#include "article/page_turn.h"
 #include "content/content_block.h"
 #include "content/extended_store.h"
 #include "content/issue_file.h"
 #include "content/label_table.h"
 #include "graphics/palette.h"
+#include "graphics/palette_fades.h"
+#include "graphics/screen.h"
+#include "input/cursor.h"
+#include "input/keyboard.h"
+#include "input/mouse_state.h"
+#include "kernel/command_line.h"
+#include "kernel/logo.h"
 #include "kernel/machine_release.h"
+#include "kernel/main_loop.h"
+#include "kernel/not_yet_built.h"
+#include "kernel/quit.h"
 #include "kernel/run_flags.h"
 #include "kernel/shared_buffers.h"
+#include "kernel/sound_error.h"
+#include "picture/picture_display.h"
+#include "picture/text_animation.h"
 #include "platform/console.h"
 #include "platform/exit.h"
 #include "settings/settings_file.h"
 #include "settings/setup_program.h"
+#include "sound/cd_player.h"
+#include "sound/music_player.h"
+#include "ui/background_picture.h"
+#include "ui/contents_screen.h"
+#include "ui/list_selector.h"
+#include "ui/ui_state.h"
 
 namespace {
 
 constexpr const char* kBannerTitle = " TAVIRON #4  okt\xA2" "ber  (kernel v2.11)";
 constexpr const char* kPublisherCredit = "Kiadja a Taviron szerkeszt\x93s\x82ge ";
+
+constexpr int16_t kNoSoundDevice = 4;
+constexpr uint16_t kConsoleFadePasses = 2;
+constexpr uint16_t kContentsBackground = 13;
+constexpr uint16_t kMusicStartRetraces = 78;
+constexpr uint16_t kFadeInPasses = 10;
 
 void WriteHeading() {
   platform::ConsoleTextColour(platform::kWhite);
@@ -24,6 +50,94 @@ void WriteHeading() {
   platform::ConsoleWriteLine(std::string(18, '\xC4') + "-");
   platform::ConsoleWriteLine();
   platform::ConsoleTextColour(platform::kLightGreen);
+}
+
+[[noreturn]] void StopWithoutFileName() {
+  platform::ConsoleTextColour(platform::kLightRed);
+  platform::ConsoleWriteLine("A k\x81ls\x93 cikk megtekint\x82s\x82hez file n\x82v is kell!");
+  platform::ConsoleTextColour(platform::kLightGrey);
+  GiveMachineBack();
+  platform::ExitProgram(0);
+}
+
+// "/V" and its arguments.
+void TakeExternalMode(const Switches& line) {
+  externalMode = line.external;
+  if (!externalMode) return;
+  settings.Turn_The_Page = 0;
+  externalFileName = line.fileName;
+  startLabel = line.label;
+  settings.activeSoundDevice = kNoSoundDevice;
+  if (line.large) ReserveLineTables(true);
+  if (externalFileName.empty()) StopWithoutFileName();
+}
+
+// The CD player and its log line.
+void StartCDPlayer() {
+  if (externalMode) {
+    cdDrivePresent = false;
+  } else {
+    platform::ConsoleWrite("Initializing CD Player... ");
+    DetectCD();
+    InitCD();
+    if (cdDrivePresent) {
+      platform::ConsoleWriteLine("OK");
+      PollCD();
+    } else {
+      platform::ConsoleTextColour(platform::kLightRed);
+      platform::ConsoleWrite("Failed");
+      platform::ConsoleTextColour(platform::kLightGreen);
+      platform::ConsoleWriteLine();
+    }
+  }
+  autoPlay = settings.CD_ROM_AutoPlay;
+}
+
+// The setup ran, so the reader sees the opening animations.
+void PlayOpeningAnimations() {
+  FadeOut(kConsoleFadePasses);
+  platform::ConsoleClear();
+  if (!PlayTextAnimation(kFirstOpeningAnimation)) PlayTextAnimation(kSecondOpeningAnimation);
+}
+
+// No 640 x 480 x 256 mode.
+[[noreturn]] void StopWithoutGraphics() {
+  RestoreTextMode();
+  platform::ConsoleWriteLine(
+      "Legal\xA0" "bb egy 512 KB-os, VESA kompatibilis vide\xA2k\xA0rtya sz\x81ks\x82ges.");
+  platform::ConsoleWriteLine();
+  platform::ConsoleWrite("Nyomj le egy billenty\x96t...");
+  WaitKeyOrClick();
+  Quit(false);
+}
+
+// The contents screen, the music and the fade-in.
+void ShowContentsScreen() {
+  BuildScreens();
+  DrawBackgroundPicture(kContentsBackground, false);
+  if (!externalMode && !restoringState) {
+    DrawSectionList();
+    DrawArticleList();
+    std::string none;
+    ListSelector(SectionListGeometry(), kSectionList, none);
+  }
+  HideCursor();
+  if (settings.activeSoundDevice != kNoSoundDevice && !externalMode && currentModule > 0) {
+    PlayLoadedModule();
+    CheckSoundError();
+    ApplyMusicVolume();
+  } else {
+    currentModule = 0;
+  }
+  if (restoringState) {
+    ParkPageTurn();
+    FadeInPending = true;
+  } else if (externalMode) {
+    ApplyContentsPalette();
+  } else {
+    if (currentModule > 0) WaitRetrace(kMusicStartRetraces);
+    FadeIn(kFadeInPasses);
+  }
 }
 
 }  // namespace
@@ -43,7 +157,7 @@ void WriteBanner() {
   platform::ConsoleTextAttribute(0x07);
 }
 
-void RunProgram() {
+void StartMagazine() {
   RunSetup();
   keyboardHandlerInstalled = false;
   soundErrorRaised = false;
@@ -52,14 +166,49 @@ void RunProgram() {
   WriteHeading();
   SetContentOffset();
   ReserveSharedBuffers();
-  ReserveLineTables(false);
+  maxTextLines = 0;
+  const Switches line = ReadProgramSwitches();
+  TakeExternalMode(line);
+  StartCDPlayer();
+  if (maxTextLines == 0) ReserveLineTables(false);
+  SaveConsolePalette();
   StartExtendedStore();
+  InitialiseUserInterface();
   LoadContent();
+  StartMouse();
   CopyFileCatalogue();
   if (externalMode)
     ReserveExternalLabelTable();
   else
     LoadLabelTable();
-  GiveMachineBack();
-  platform::ExitProgram(0);
+  if (line.load) LoadReadingState();
+  restoringState = false;
+  if (!externalMode && setupRanThisStart) PlayOpeningAnimations();
+  platform::ConsoleTextColour(platform::kLightGreen);
+  PrepareMusic();
+  CheckSoundError();
+  screenMode = 1;
+  if (externalMode)
+    BlackPalette();
+  else
+    FadeOut(kConsoleFadePasses);
+  InstallKeyboardHandler();
+  if (!InitGraphics(settings.Main_Font)) StopWithoutGraphics();
+  HideCursor();
+  if (!BigVideoMemory) settings.Turn_The_Page = 0;
+  keyboardHandlerInstalled = true;
+  if (!line.noLogo && !externalMode && !restoringState)
+    ShowLogos();
+  else
+    BlackPalette();
+  InitGraphics(settings.Main_Font);
+  BlackPalette();
+  ShowContentsScreen();
+  ReleaseCursor();
+  ShowCursor();
+}
+
+void RunProgram() {
+  StartMagazine();
+  RunMainLoop();
 }

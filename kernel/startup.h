@@ -1,11 +1,19 @@
-// The start-up sequence, from the settings to the first screen.
+// The start-up sequence, from the settings to the first screen: the log on
+// the text console, memory, the command line, the CD player, the
+// ExtendedStore, the contents, the mouse, the hypertext database,
+// the opening animations, the music, the keyboard handler, the graphics
+// mode, the logo and the contents screen; then the main loop.
 #pragma once
 
 #include <string>
 
-// Runs the magazine: settings, start-up log, the run and the exit. Never
+// Runs the magazine: settings, start-up, the main loop and the exit. Never
 // returns.
 [[noreturn]] void RunProgram();
+
+// The settings and the start-up sequence up to the first contents screen,
+// faded in with the pointer shown; the failures on the way end the program.
+void StartMagazine();
 
 // The banner line: 80 characters, black on green, then light grey on black.
 void WriteBanner();

@@ -186,9 +186,22 @@ TEST(LbmFindBodyTest, PaletteByte42hHidesTheTagUnlessStoredTimesFour) {
 class LbmFailureTest : public LbmDecoderTest {
  protected:
   static inline int ticks = 0;
+  // The text screen as it stood while the program waited for the key; what
+  // the shutdown writes afterwards is not the picture code's concern.
+  static inline std::string shownRows[4];
+  static inline uint8_t shownColours[4];
+  static void SnapshotRows() {
+    for (int row = 1; row <= 3; ++row) {
+      shownRows[row] = RowBytes(row);
+      shownColours[row] = RowColour(row);
+    }
+  }
   static void PressSpaceSoon() {
     ++ticks;
-    if (ticks == 3) platform::host::HostKey(0x39, false, true);
+    if (ticks == 3) {
+      SnapshotRows();
+      platform::host::HostKey(0x39, false, true);
+    }
     if (ticks == 6) platform::host::HostKey(0x39, false, false);
   }
   void TearDown() override {
@@ -244,12 +257,13 @@ TEST_F(LbmFailureTest, BrokenPicturesEndWithAMessageOnTheTextScreen) {
     std::optional<int> exitCode = testing_support::RunUntilExit(
         [&] { Decode(c.picture, lbm_testing::IdentityMap(), c.length ? c.length : UINT32_MAX); });
     EXPECT_EQ(exitCode, 0) << c.name;
-    EXPECT_EQ(RowBytes(1), c.message) << c.name;
-    EXPECT_EQ(RowColour(1), platform::kLightRed) << c.name;
+    if (!c.waitsForKey) SnapshotRows();
+    EXPECT_EQ(shownRows[1], c.message) << c.name;
+    EXPECT_EQ(shownColours[1], platform::kLightRed) << c.name;
     if (c.waitsForKey) {
-      EXPECT_EQ(RowBytes(2), "") << c.name;
-      EXPECT_EQ(RowBytes(3), kPrompt) << c.name;
-      EXPECT_EQ(RowColour(3), platform::kLightGrey) << c.name;
+      EXPECT_EQ(shownRows[2], "") << c.name;
+      EXPECT_EQ(shownRows[3], kPrompt) << c.name;
+      EXPECT_EQ(shownColours[3], platform::kLightGrey) << c.name;
       EXPECT_GE(ticks, 6) << c.name << ": ended before the key was released";
     }
   }

@@ -8,24 +8,44 @@
 #include "graphics/primitives.h"
 #include "graphics/recolour.h"
 #include "graphics/screen.h"
+#include "input/cursor.h"
 #include "input/keyboard.h"
+#include "input/mouse_state.h"
+#include "platform/keyboard.h"
+#include "ui/position_bar.h"
+#include "ui/ui_state.h"
 
 namespace {
 
 constexpr uint16_t kBoxLines = 32;
+constexpr uint16_t kBoxOffset = 234;  // below DisplayStartLine
+constexpr uint16_t kTextOffset = 242;
 constexpr uint8_t kShadowMark = 125;
 constexpr uint8_t kShadowRest = 126;
 constexpr uint8_t kFrameColour = 131;
+constexpr uint16_t kWaitCursor = 10;
+constexpr uint16_t kNormalCursor = 1;
+constexpr uint16_t kSaveCursor = 5;
+
+bool KeyOrButtonDown() {
+  PollMouse();
+  StepPositionBar();
+  return LastScanCode() < kNoKey || LeftDown || RightDown;
+}
 
 }  // namespace
 
 void MessageBox(std::string_view text, uint8_t colour) {
+  if (text.size() > kMessageBoxMaxText) text = text.substr(0, kMessageBoxMaxText);
   const uint16_t n = static_cast<uint16_t>(text.size());
   const uint16_t left = static_cast<uint16_t>(312 - 4 * n);
   const uint16_t right = static_cast<uint16_t>(left + 8 * n + 16);
-  const uint16_t top = static_cast<uint16_t>(DisplayStartLine() + 234);
+  const uint16_t top = static_cast<uint16_t>(DisplayStartLine() + kBoxOffset);
   const uint16_t bottom = static_cast<uint16_t>(top + kBoxLines - 1);
+  const uint8_t page = DrawPage;
+  DrawPage = 0;
 
+  HideCursor();
   std::vector<uint8_t> under(ImageSize(left, top, right, bottom));
   GetImage(left, top, right, bottom, under);
   ShadowArea(left, static_cast<uint16_t>(top + 1), static_cast<uint16_t>(right - left + 1),
@@ -34,8 +54,24 @@ void MessageBox(std::string_view text, uint8_t colour) {
   FrameRect(left, top, right, bottom);
   DrawColor = colour;
   Transparent = 1;
-  DrawText(static_cast<uint16_t>(left + 8), static_cast<uint16_t>(top + 8), text);
+  DrawText(static_cast<uint16_t>(left + 8), static_cast<uint16_t>(DisplayStartLine() + kTextOffset),
+           text);
+  CursorShape = kWaitCursor;
+  ReleaseCursor();
+  ShowCursor();
 
-  WaitKeyOrClick();
+  // A closed window ends the wait like a key, so the caller can quit.
+  while (KeyOrButtonDown() && !platform::QuitRequested()) {
+  }
+  while (!KeyOrButtonDown() && !platform::QuitRequested()) {
+  }
+  while (KeyOrButtonDown() && !platform::QuitRequested()) {
+  }
+
+  HideCursor();
   PutImage(left, top, under);
+  CursorShape = ui.SaveMode ? kSaveCursor : kNormalCursor;
+  ReleaseCursor();
+  ShowCursor();
+  DrawPage = page;
 }

@@ -1,7 +1,7 @@
 // The small pictures of the heading rows in article lists: the flag and
 // the globe at the row's own height (16 x 16) for home and world news, a
 // joystick that stands out above its row (24 x 24) for the tests, and an
-// ornament for the top of the list (64 x 12).
+// ornament for the top of the list (32 x 12).
 #include <cmath>
 
 #include "tools/make_pictures/article_picture.h"
@@ -56,16 +56,16 @@ IndexedPicture JoystickIcon() {
   return Finish(c, 95);
 }
 
+// Drawn at x = 600 like every row picture, so at most 40 wide to stay on
+// the screen.
 IndexedPicture Ornament() {
-  Canvas c = ArticleCanvas(64, 12);
+  Canvas c = ArticleCanvas(32, 12);
   Paint gold = Linear(0, 2, Hex(0xFF, 0xE8, 0x98), 0, 10, Hex(0xB0, 0x78, 0x28));
-  FillShape(c, Polygon({2, 6, 26, 5, 26, 7}), gold, 0, 0, 64, 12);
-  FillShape(c, Polygon({62, 6, 38, 5, 38, 7}), gold, 0, 0, 64, 12);
-  FillShape(c, Polygon({32, 1, 37, 6, 32, 11, 27, 6}), gold, 0, 0, 64, 12);
-  FillShape(c, Polygon({32, 3.5f, 34.5f, 6, 32, 8.5f, 29.5f, 6}), Hex(0x30, 0x50, 0xB0), 0, 0, 64,
+  FillShape(c, Polygon({1, 6, 12, 5, 12, 7}), gold, 0, 0, 32, 12);
+  FillShape(c, Polygon({31, 6, 20, 5, 20, 7}), gold, 0, 0, 32, 12);
+  FillShape(c, Polygon({16, 1, 21, 6, 16, 11, 11, 6}), gold, 0, 0, 32, 12);
+  FillShape(c, Polygon({16, 3.5f, 18.5f, 6, 16, 8.5f, 13.5f, 6}), Hex(0x30, 0x50, 0xB0), 0, 0, 32,
             12);
-  FillShape(c, Ellipse(22, 6, 1.6f, 1.6f), gold, 0, 0, 64, 12);
-  FillShape(c, Ellipse(42, 6, 1.6f, 1.6f), gold, 0, 0, 64, 12);
   Outline(c, Hex(0x20, 0x14, 0x04), 1);
   return Finish(c, 96);
 }

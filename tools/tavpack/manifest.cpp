@@ -121,7 +121,7 @@ class ManifestReader {
       if (e.key == "section-list-width")
         ok = Number(e, 0, kMaxListWidth, manifest_.sectionListWidth);
       if (e.key == "article-list-width")
-        ok = Number(e, 0, kMaxListWidth, manifest_.articleListWidth);
+        ok = Number(e, 0, kMaxArticleListWidth, manifest_.articleListWidth);
       if (e.key == "centre-titles") ok = Number(e, 0, 65535, manifest_.centreTitles);
       if (e.key == "file-count") {
         ok = Number(e, 1, kMaxFiles, manifest_.fileCount);

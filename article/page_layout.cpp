@@ -1,0 +1,194 @@
+#include "article/page_layout.h"
+
+#include <algorithm>
+
+#include "article/line_table.h"
+#include "article/text_window.h"
+#include "settings/settings_file.h"
+
+namespace {
+
+bool TwoColumns() { return viewRange.ColumnMode == Columns::Two; }
+
+bool GoToPage(int page) {
+  auto target = static_cast<uint16_t>(page);
+  if (target == viewRange.CurrentPage) return false;
+  viewRange.CurrentPage = target;
+  return true;
+}
+
+}  // namespace
+
+PageLines LinesOfPage(uint16_t page) {
+  int perScreen = TwoColumns() ? 2 * kRowsPerColumn : kRowsPerColumn;
+  PageLines lines;
+  lines.first = viewRange.ViewFirst + kRowsPerColumn * (std::max<int>(page, 1) - 1);
+  lines.last =
+      std::min({lines.first + perScreen - 1, static_cast<int>(viewRange.ViewLast), LineCount - 1});
+  return lines;
+}
+
+LinePlacement PlaceScreenLine(int index, int16_t originX, int16_t originY) {
+  LinePlacement placement;
+  bool right = index > kRowsPerColumn;
+  placement.firstCell = right ? kRightFirstCell : kLeftFirstCell;
+  placement.row = right ? index - kRowsPerColumn : index;
+  placement.originX = originX;
+  placement.originY = originY;
+  placement.justified = settings.Wraping_Mode == 1;
+  return placement;
+}
+
+RowCursor StartRow(const LinePlacement& placement, const LinePrefix& prefix) {
+  RowCursor cursor;
+  cursor.cell = placement.firstCell;
+  cursor.originX = placement.originX;
+  if (prefix.kind == LinePrefixKind::Justify) {
+    cursor.cell += prefix.Indent();
+    if (placement.justified) {
+      cursor.letterSpacing = prefix.LetterSpacing();
+      cursor.spaceSpacing = prefix.SpaceSpacing();
+      cursor.stretchedSpaces = prefix.StretchedSpaces();
+    }
+  } else if (prefix.TitleStyle() != 0) {
+    cursor.letterSpacing = prefix.TitleStyle() == 1 ? 2 : 4;
+  }
+  return cursor;
+}
+
+uint16_t LastPageNumber() {
+  return TwoColumns() ? std::max(1, viewRange.PageCount - 1) : viewRange.PageCount;
+}
+
+uint16_t IndicatedPage(uint16_t page) {
+  return TwoColumns() ? std::min<uint16_t>(page + 1, viewRange.PageCount) : page;
+}
+
+bool PreviousPage() {
+  int step = TwoColumns() && settings.Turn_Over_Pages ? 2 : 1;
+  return GoToPage(std::max(1, viewRange.CurrentPage - step));
+}
+
+bool NextPage() {
+  int page = viewRange.CurrentPage;
+  if (TwoColumns() && settings.Turn_Over_Pages)
+    return GoToPage(page + 1 <= LastPageNumber() ? page + 2 : page);
+  return GoToPage(std::min(page + 1, static_cast<int>(LastPageNumber())));
+}
+
+bool FirstPage() { return GoToPage(1); }
+
+bool LastPage() { return GoToPage(LastPageNumber()); }
+
+namespace {
+
+// How wide a line of a pop-up is drawn, by the measuring rules of the
+// editing tool (which are rougher than the drawing: every byte of the
+// line's end counts, and so do unknown commands and plain links).
+struct PopupMeasure {
+  int letterWidth = 8;
+  int spaceWidth = 8;
+  bool inLink = false;    // after '{' with '{', '_' or '.'
+  bool inTarget = false;  // from the link's '\' through its "}}"
+};
+
+bool IsUncountedCommand(uint8_t letter) {
+  switch (letter) {
+    case 'I':
+    case 'i':
+    case 'L':
+    case 'l':
+    case 'G':
+    case 'B':
+    case 'Y':
+    case 'R':
+    case 'N':
+    case 'W': return true;
+    default: return false;
+  }
+}
+
+// Width of line n; sets extraHeight to 16 for a title line or an L command.
+int MeasureLine(int line, PopupMeasure& m, int& extraHeight) {
+  uint32_t start = LineStart(line);
+  uint32_t end = LineEnd(line);
+  extraHeight = 0;
+  int width = 0;
+  LinePrefix prefix = ReadLinePrefix(start);
+  uint32_t p = start;
+  if (prefix.kind == LinePrefixKind::Justify) {
+    width = kCellWidth * prefix.Indent() + prefix.StretchedSpaces();
+    m.letterWidth = kCellWidth + prefix.LetterSpacing();
+    m.spaceWidth = prefix.SpaceSpacing() + 8;
+    p += 7;
+  } else if (prefix.kind == LinePrefixKind::Title) {
+    extraHeight = 16;
+    if (prefix.titleDigit == '1') m.letterWidth = 10;
+    if (prefix.titleDigit == '2') m.letterWidth = 12;
+    m.spaceWidth = 8;
+    p += 2;
+  } else {
+    m.letterWidth = m.spaceWidth = 8;
+  }
+  while (p <= end) {
+    uint8_t b = ReadTextByte(p);
+    if (m.inTarget) {
+      if (b == kLinkClose && ReadTextByte(p + 1) == kLinkClose) {
+        m.inTarget = m.inLink = false;
+        ++p;
+      }
+      ++p;
+      continue;
+    }
+    uint8_t next = ReadTextByte(p + 1);
+    if (b == kLinkOpen && (next == '{' || next == '_' || next == '.')) {
+      m.inLink = true;
+      p += 2;
+      continue;
+    }
+    if (m.inLink && b == kTargetMark) {
+      m.inTarget = true;
+      ++p;
+      continue;
+    }
+    if (b == kCommandByte) {
+      if (IsUncountedCommand(next)) {
+        if (next == 'L') extraHeight = 16;
+        p += 2;
+        continue;
+      }
+      if (next == 'F' || next == 'P') {
+        p += next == 'F' ? 3 : 5;
+        continue;
+      }
+    }
+    width += b == ' ' ? m.spaceWidth : m.letterWidth;
+    ++p;
+  }
+  return std::max(width, 8);
+}
+
+int16_t HalfRoundedUp(int value) { return static_cast<int16_t>((value + 1) / 2); }
+
+}  // namespace
+
+PopupBox MeasurePopup() {
+  int last = std::min<int>(viewRange.ViewLast, LineCount - 1);
+  PopupMeasure measure;
+  int rows = 0;
+  int widest = 0;
+  int extraHeight = 0;
+  for (int line = viewRange.ViewFirst; line <= last; ++line) {
+    ++rows;
+    widest = std::max(widest, MeasureLine(line, measure, extraHeight));
+  }
+  rows = std::min(rows, kRowsPerColumn);
+  PopupBox box;
+  box.left = static_cast<int16_t>(320 - HalfRoundedUp(widest) - 8);
+  box.width = static_cast<int16_t>(widest + 16);
+  box.top = static_cast<int16_t>(245 - HalfRoundedUp(kCellHeight * rows));
+  box.height = static_cast<int16_t>(kCellHeight * rows + extraHeight);
+  box.originX = static_cast<int16_t>(box.left - 8);
+  box.originY = static_cast<int16_t>(box.top - 76);
+  return box;
+}

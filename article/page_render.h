@@ -1,0 +1,22 @@
+// Drawing a page of the ViewRange: the page indicator, the lines with their
+// commands, links and pictures, the column separator and the position bar.
+// The same drawing serves a pop-up box, shifted by an origin. With the
+// page-turn effect on, a main page is composed on the HiddenPage and
+// revealed by the wipe. While it draws it rebuilds the page's link and
+// picture tables (article/page_tables.h).
+#pragma once
+
+#include <cstdint>
+
+// Set by a caller that has just drawn the section's background: the next
+// RenderPage of a main page does not draw it again, and clears the flag.
+extern bool BackgroundDrawn;
+
+// Draws page `page` of the ViewRange with its cells shifted by (originX,
+// originY). popup: a pop-up's section (no background, page indicator,
+// position bar or page turn); otherwise the main page at origin (0, 0).
+// Every page starts in colour N, font 1, upright and without
+// strike-through; SearchText is highlighted once per line. A link left
+// open over three lines or at the page's end ends the program with its
+// message, shown on the visible page.
+void RenderPage(uint16_t page, int16_t originX, int16_t originY, bool popup);

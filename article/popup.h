@@ -1,0 +1,7 @@
+// A labelled section shown in a box over the page (a "!!" link target):
+// the ViewRange is already that of the label.
+#pragma once
+
+// Measures the section, dims the box's area, frames it in colour 131 and
+// draws the section's first page inside it.
+void ShowPopup();

@@ -1,0 +1,7 @@
+// Faults in the text of an article end the run: the message box in colour
+// 68, then the fatal exit. One place, so that every caller reports alike.
+#pragma once
+
+#include <string>
+
+[[noreturn]] void ReportTextError(const std::string& message);

@@ -1,0 +1,101 @@
+#include "article/text_window.h"
+
+#include <algorithm>
+
+#include "article/line_table.h"
+#include "content/content_block.h"
+#include "content/content_layout.h"
+#include "graphics/screen.h"
+#include "kernel/machine_release.h"
+#include "kernel/run_flags.h"
+#include "kernel/shared_buffers.h"
+#include "platform/console.h"
+#include "platform/exit.h"
+#include "platform/files.h"
+#include "platform/video.h"
+
+TextWindow textWindow;
+uint16_t currentArticle = 0;
+void (*loadExternalText)(bool buildTables, bool readFirstWindow) = nullptr;
+void (*longTextLoadHook)() = nullptr;
+
+namespace {
+
+// The LineTable belongs to the current text.
+bool lineTableCurrent = false;
+
+// Reads count bytes at window position base + 1 into the window; answers
+// the DOS error number.
+int FillWindow(uint32_t base, uint32_t count) {
+  textWindow.bytes = WorkBuffer();
+  textWindow.count = 0;
+  platform::File file;
+  int error = file.OpenRead(textWindow.sourcePath);
+  if (error == platform::kFileOk) error = file.Seek(textWindow.textOffset + base);
+  if (error == platform::kFileOk) error = file.ReadExact(textWindow.bytes.data(), count);
+  if (error != platform::kFileOk) return error;
+  if (textWindow.scrambled) ScrambleBytes(textWindow.bytes.first(count));
+  textWindow.base = base;
+  textWindow.count = count;
+  return platform::kFileOk;
+}
+
+[[noreturn]] void StopForTextReadError() {
+  if (platform::InGraphicsMode()) RestoreTextMode();
+  platform::ConsoleTextColour(platform::kLightRed);
+  platform::ConsoleWriteLine("File beolvas\xA0si hiba.");
+  platform::ConsoleTextColour(platform::kLightGrey);
+  GiveMachineBack();
+  platform::ExitProgram(0);
+}
+
+}  // namespace
+
+uint8_t RefillTextWindow(uint32_t position) {
+  if (position < 1 || position > textWindow.textLength || WorkBuffer().empty()) return 0;
+  uint32_t base = position > kTextLookBehind ? position - kTextLookBehind : 0;
+  uint32_t count = std::min(kTextWindowBytes, textWindow.textLength - base);
+  int error = FillWindow(base, count);
+  if (error != platform::kFileOk) IoErrorStop(error);
+  return textWindow.bytes[position - base - 1];
+}
+
+void SetTextSource(const std::string& path, uint32_t textOffset, uint32_t textLength,
+                   bool scrambled) {
+  textWindow.sourcePath = path;
+  textWindow.textOffset = textOffset;
+  textWindow.textLength = textLength;
+  textWindow.scrambled = scrambled;
+  textWindow.base = 0;
+  textWindow.count = 0;
+  textWindow.bytes = WorkBuffer();
+  lineTableCurrent = false;
+}
+
+void ReadFirstTextWindow() {
+  if (FillWindow(0, std::min(kTextWindowBytes, textWindow.textLength)) != platform::kFileOk)
+    StopForTextReadError();
+}
+
+void MarkLineTableBuilt() { lineTableCurrent = true; }
+
+void LoadText(uint16_t article, bool buildTables, bool readFirstWindow) {
+  if (externalMode) {
+    currentArticle = 1;
+    if (loadExternalText) loadExternalText(buildTables, readFirstWindow);
+    return;
+  }
+  bool sameText = article == currentArticle && lineTableCurrent;
+  IssueRange range = ArticleTextRange(article);
+  currentArticle = article;
+  SetTextSource(platform::IssueFilePath(), range.position, range.length, true);
+  lineTableCurrent = sameText;
+  if (range.length > kTextWindowBytes && longTextLoadHook) longTextLoadHook();
+  if (readFirstWindow) ReadFirstTextWindow();
+  if (buildTables) {
+    BuildLineTable();
+    MarkLineTableBuilt();
+  }
+}
+
+bool ArticleLoaded(uint16_t article) { return lineTableCurrent && article == currentArticle; }

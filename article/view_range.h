@@ -1,0 +1,58 @@
+// The ViewRange: the displayed lines of the section being read (an
+// article's opening view, or the part that starts at a label), cut into
+// pages of 21 lines per column. Opening a section here only sets the range;
+// drawing it is the caller's (see OpenArticle below).
+#pragma once
+
+#include <cstdint>
+
+constexpr int kRowsPerColumn = 21;
+
+enum class Columns : uint8_t { One = 1, Two = 2 };
+
+struct ViewRange {
+  uint16_t ViewFirst = 1;
+  uint16_t ViewLast = 0;
+  Columns ColumnMode = Columns::One;
+  bool columnModePending = true;  // a new range: decided at its first drawing
+  uint16_t PageCount = 1;         // never below 1: an empty section is one empty page
+  uint16_t CurrentPage = 1;
+};
+extern ViewRange viewRange;
+
+// The background picture of the section on screen (see TakeBackgroundNumber).
+extern int16_t sectionBackground;
+
+// Pages for a number of lines: rounded up, at least 1.
+uint16_t PagesFor(int lines);
+
+// The range of the current article's opening view, at `page` (kept within
+// 1 ... PageCount): from line 1 up to the article's first label, or up to
+// its second when the first stands on line 1; the whole text without one.
+// OpenArticle (page), which the viewer builds on this, is:
+//   page = the saved page instead when startLabel is empty and
+//          restoringState is set (which is then cleared);
+//   SetArticleRange (page); TakeBackgroundNumber ();
+//   mark the head line; UseHiddenPage; DrawBackgroundPicture
+//   (sectionBackground, fade first); UseVisiblePage; BackgroundDrawn = true;
+//   RenderPage (viewRange.CurrentPage, 0, 0, false); update the pointer.
+void SetArticleRange(uint16_t page);
+
+// The range of label k (LabelTable entry) at `page`: from the label's line
+// up to the line before label k + 1 when that belongs to the same article,
+// else to the end of the text. A label whose line lies beyond the text gives
+// an empty range (one empty page); one of line 0 opens at line 1.
+void SetLabelRange(uint16_t label, uint16_t page);
+// Loads the label's article when it is not the current text (LoadText with
+// both flags), then SetLabelRange. page is 1, or the page a history step
+// restores.
+void OpenLabel(uint16_t label, uint16_t page = 1);
+
+// sectionBackground from the trailer of line ViewFirst (markup.h,
+// BackgroundNumber); the viewer calls it whenever it opens a section.
+void TakeBackgroundNumber();
+
+// At the first drawing of a new range: two columns when line ViewFirst
+// ends with the ColumnMark. Later calls change nothing until the next
+// range. RenderPage calls it first.
+void DecideColumnMode();

@@ -1,0 +1,165 @@
+#include "input/input_wait.h"
+
+#include "graphics/palette.h"
+#include "input/hotkeys.h"
+#include "input/key_text.h"
+#include "input/keyboard.h"
+#include "input/mouse_state.h"
+#include "input/timer_ticks.h"
+#include "kernel/quit.h"
+#include "kernel/run_flags.h"
+#include "platform/keyboard.h"
+#include "settings/settings_file.h"
+#include "sound/cd_player.h"
+#include "ui/position_bar.h"
+#include "ui/ui_state.h"
+
+bool shiftDown = false;
+bool altDown = false;
+bool ctrlDown = false;
+bool keyChanged = false;
+uint8_t repeatState = 0;
+bool immediateRequest = false;
+bool autoOpenRequested = false;
+uint8_t keyScanCode = kNoKey;
+
+namespace {
+
+constexpr uint8_t kExtendedPrefix = 0xE0;
+constexpr uint8_t kDelScan = 0x53;
+constexpr uint8_t kBreakBit = 0x80;
+constexpr uint16_t kContentsScreen = 1;
+
+constexpr int kIdleStopwatch = 1;
+constexpr int kRepeatStopwatch = 3;
+constexpr uint32_t kIdleRefreshTicks = 6;  // more than this: idle refresh
+constexpr uint32_t kRepeatDelayTicks = 5;  // more than this: the first repeat
+constexpr uint32_t kCdPollTicks = 5;
+constexpr uint16_t kCycleSteps = 24;
+
+uint8_t previousCode = kNoKey;
+// The two Shift keys apart, so that releasing one while the other is held
+// keeps Shift down.
+bool leftShiftDown = false;
+bool rightShiftDown = false;
+// The pointer position at the end of the previous wait.
+int16_t notedX = 0;
+int16_t notedY = 0;
+
+// Updates the flag of a Shift, Alt or Ctrl code; false for other codes.
+bool TrackModifier(uint8_t code) {
+  const bool pressed = (code & kBreakBit) == 0;
+  switch (code & ~kBreakBit) {
+    case 0x2A: leftShiftDown = pressed; break;
+    case 0x36: rightShiftDown = pressed; break;
+    case 0x38: altDown = pressed; break;
+    case 0x1D: ctrlDown = pressed; break;
+    default: return false;
+  }
+  shiftDown = leftShiftDown || rightShiftDown;
+  return true;
+}
+
+void StepColourCycle(uint32_t& lastTick) {
+  const uint32_t now = TickCount();
+  if (now == lastTick) return;
+  lastTick = now;
+  cycleStep = static_cast<uint16_t>(cycleStep % kCycleSteps + 1);
+  PulseShadow();
+}
+
+bool IdleRefreshDue(bool allowed) {
+  return allowed && screenMode == kContentsScreen && settings.Auto_Refresh &&
+         ui.Focus == ListFocus::SectionList &&
+         StopwatchElapsed(kIdleStopwatch) > kIdleRefreshTicks;
+}
+
+// Reads on while the key of code stays down and unchanged and stopwatch 3
+// shows no more than ticks; answers the last code read.
+uint8_t ReadWhileHeld(uint8_t code, uint32_t ticks) {
+  while (code < kNoKey && !keyChanged && StopwatchElapsed(kRepeatStopwatch) <= ticks)
+    code = ReadScan();
+  return code;
+}
+
+// One pass of the auto-repeat with this pass's code: a new key is taken at
+// once, a held one after the delay and then at every tick. Sets scan when
+// a key is to be reported. The code of the last read is used rather than a
+// fresh read, so that a key pressed and released between two polls is not
+// lost.
+void AutoRepeat(uint8_t code, uint8_t& scan) {
+  if (repeatState == 1) {
+    code = ReadWhileHeld(code, kRepeatDelayTicks);
+    repeatState = 2;
+  } else if (repeatState == 0 && (code < kNoKey || keyChanged)) {
+    repeatState = 1;
+    StartStopwatch(kRepeatStopwatch);
+    scan = code;
+    return;
+  }
+  if (repeatState == 2 && (code < kNoKey || keyChanged)) {
+    StartStopwatch(kRepeatStopwatch);
+    scan = ReadWhileHeld(code, 0);
+    // A key that was not down before is a new press: it waits the full
+    // delay before repeating, like the first key did.
+    if (scan < kNoKey && keyChanged) repeatState = 1;
+  }
+}
+
+void PollCdDrive(uint32_t& lastPoll) {
+  if (!cdDrivePresent || !settings.CD_ROM_AutoPlay) return;
+  if (TickCount() - lastPoll < kCdPollTicks) return;
+  PollCD();
+  lastPoll = TickCount();
+}
+
+bool MouseMoved() { return MouseX != notedX || MouseY != notedY; }
+
+}  // namespace
+
+uint8_t ReadScan() {
+  uint8_t code = LastScanCode();
+  if (code == kExtendedPrefix) code = LastScanCode();
+  if (TrackModifier(code)) code = kNoKey;
+  keyChanged = code != previousCode;
+  previousCode = code;
+  return code;
+}
+
+void WaitInput(bool idleRefreshAllowed) {
+  if (!LeftDown && !RightDown && !immediateRequest) ui.PendingCommand = 0;
+  LastKeyText.clear();
+  StartStopwatch(kIdleStopwatch);
+  uint8_t scan = kNoKey;
+  uint32_t lastCdPoll = TickCount() - 1;
+  uint32_t lastCycleTick = TickCount();
+  do {
+    PollMouse();
+    if (screenMode == kContentsScreen) StepColourCycle(lastCycleTick);
+    const uint8_t code = ReadScan();
+    if (code >= kNoKey) repeatState = 0;
+    StepPositionBar();
+    if (IdleRefreshDue(idleRefreshAllowed)) {
+      immediateRequest = true;
+      autoOpenRequested = true;
+    }
+    AutoRepeat(code, scan);
+    PollCdDrive(lastCdPoll);
+  } while (scan >= kNoKey && !MouseMoved() && !LeftDown && !RightDown && !immediateRequest &&
+           !platform::QuitRequested());
+
+  immediateRequest = false;
+  notedX = MouseX;
+  notedY = MouseY;
+  keyScanCode = scan < kNoKey ? scan : kNoKey;
+  if (scan < kNoKey) {
+    MouseActive = false;  // the pointer rests until the mouse moves again
+    LastKeyText = FormKeyText(scan, shiftDown, altDown, ctrlDown);
+  }
+  if (altDown && ctrlDown && previousCode == kDelScan) LastKeyText = kExitKey;
+  // A closed window arrives as Alt+X; should another loop have taken those
+  // keys, the request itself still ends the program here.
+  if (platform::QuitRequested()) LastKeyText = kExitKey;
+  if (LastKeyText == kExitKey) Quit(false);
+  RunHotkeys(scan);
+}

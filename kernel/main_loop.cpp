@@ -1,0 +1,267 @@
+#include "kernel/main_loop.h"
+
+#include <string>
+
+#include "article/text_window.h"
+#include "content/content_block.h"
+#include "graphics/palette.h"
+#include "input/cursor.h"
+#include "input/input_wait.h"
+#include "input/key_text.h"
+#include "input/keyboard.h"
+#include "input/mouse_state.h"
+#include "kernel/contents_commands.h"
+#include "kernel/minimal_viewer.h"
+#include "kernel/not_yet_built.h"
+#include "kernel/quit.h"
+#include "kernel/run_flags.h"
+#include "picture/free_slots.h"
+#include "picture/picture_display.h"
+#include "platform/keyboard.h"
+#include "settings/settings_file.h"
+#include "ui/bottom_bar.h"
+#include "ui/contents_screen.h"
+#include "ui/list_selector.h"
+#include "ui/message_box.h"
+#include "ui/ui_state.h"
+
+namespace {
+
+const std::string kEscape = "\x1b";
+const std::string kEnter = "\r";
+const std::string kRight("\0M", 2);
+const std::string kLeft("\0K", 2);
+const std::string kBossKey("\0;", 2);
+
+constexpr uint8_t kPictureViewScan = 0x29;  // the key left of "1"
+constexpr uint8_t kSearchScan = 0x41;       // F7
+constexpr uint8_t kHomeScan = 0x47;
+constexpr uint8_t kEndScan = 0x4F;
+
+constexpr int16_t kQuitButton = 1, kQuitRightButton = 21;
+constexpr int16_t kMusicButton = 2, kSearchButton = 3, kOptionsButton = 4;
+constexpr int16_t kPreviousButton = 6, kNextButton = 7, kSaveModeButton = 8;
+constexpr int16_t kPictureButton = 10;
+constexpr int16_t kFirstPageCommand = 26, kLastPageCommand = 27;
+
+constexpr uint16_t kSearchCommand = 1, kMusicCommand = 3;
+constexpr int16_t kTopBarBottom = 60;
+constexpr uint16_t kNormalCursor = 1, kSaveCursor = 5;
+constexpr uint8_t kNoticeColour = 184;
+
+bool IsLetter(const std::string& key) {
+  return key.size() == 1 && ((key[0] >= 'a' && key[0] <= 'z') || (key[0] >= 'A' && key[0] <= 'Z'));
+}
+bool IsKey(const std::string& key, char lower) {
+  return key.size() == 1 && (key[0] == lower || key[0] == lower - 'a' + 'A');
+}
+
+int FocusedList() { return ui.Focus == ListFocus::ArticleList ? kArticleList : kSectionList; }
+
+// The bottom bar brought up to date after a page or section change; a
+// click on a head-line arrow is waited out first.
+void RefreshContents() {
+  if (!ContentsRefresh) return;
+  ApplyButtonRule();
+  RedrawBottomBar();
+  ContentsRefresh = false;
+  if (ui.arrowClickTaken) {
+    while (LeftDown || RightDown) PollMouse();
+    ui.arrowClickTaken = false;
+  }
+}
+
+// "/V": the run shows one external text file and ends with it.
+[[noreturn]] void ViewExternalFile() {
+  if (!loadExternalText) {
+    // "A külső file megtekintése még nem érhető el."
+    MessageBox("A k\x81ls\x93 file megtekint\x82se m\x82g nem \x82rhet\x93 el.", kNoticeColour);
+    Quit(false);
+  }
+  LoadText(1, true, true);
+  ViewArticle(1);
+  Quit(false);
+}
+
+// The background alone, then both lists again.
+void RunPictureView(bool byButton) {
+  ui.SaveMode = false;
+  if (!byButton) ShowButtonPressed(kPictureButton);
+  PictureView();
+  DrawSectionList();
+  DrawArticleList();
+  ui.ForceHighlight = true;
+  FirstDraw = true;
+  ui.ButtonLook[kPictureButton] = kLookPressed;
+  RedrawBottomBar();
+}
+
+// Button 8: the save mode on or off, with its pointer.
+void ToggleSaveMode() {
+  ui.ButtonLook[kSaveModeButton] = kLookPressed;
+  RedrawBottomBar();
+  ui.SaveMode = !ui.SaveMode;
+  CursorShape = ui.SaveMode ? kSaveCursor : kNormalCursor;
+}
+
+// The screens opened from the contents screen: the music menu, the
+// options, the search.
+void RunOtherScreens(const std::string& key, int16_t button) {
+  if (IsKey(key, 'z') || button == kMusicButton || ui.PendingCommand == kMusicCommand) {
+    RemoveHighlight(FocusedList());
+    if (IsLetter(key)) ShowButtonPressed(kMusicButton);
+    screenMode = 3;
+    MusicCDPanel();
+    screenMode = 1;
+  }
+  if (IsKey(key, 'o') || button == kOptionsButton) {
+    RemoveHighlight(FocusedList());
+    if (IsLetter(key)) ShowButtonPressed(kOptionsButton);
+    OptionsScreen();
+    ui.ForceHighlight = true;
+    FirstDraw = true;
+  }
+  if (button == kSearchButton || ui.PendingCommand == kSearchCommand ||
+      keyScanCode == kSearchScan) {
+    RemoveHighlight(FocusedList());
+    if (button != kSearchButton) ShowButtonPressed(kSearchButton);
+    ui.PendingCommand = 0;
+    SearchIssue();
+  }
+}
+
+bool Inside(int low, int value, int high) { return low < value && value < high; }
+
+// The pointer moves the focus to the list it enters.
+void FollowPointerFocus(std::string& key) {
+  if (!MouseActive) return;
+  if (ui.Focus == ListFocus::ArticleList &&
+      Inside(36, DrawX, SectionListWidth * 8 + 52) &&
+      Inside(SectionListTop - 1, DrawY, VisibleSections * 20 + SectionListTop + 10))
+    key = kLeft;
+  else if (ui.Focus == ListFocus::SectionList &&
+           Inside(600 - ArticleListWidth * 8, DrawX, 612) &&
+           Inside(126, DrawY, RowsOnCurrentPage() * 18 + 126))
+    key = kRight;
+}
+
+// Right and Left move the focus between the lists.
+void MoveFocus(const std::string& key) {
+  if (key == kRight && ui.Focus == ListFocus::SectionList) {
+    ui.Focus = ListFocus::ArticleList;
+    SkipHeadingRows(1);
+    RemoveHighlight(kSectionList);
+  } else if (key == kLeft && ui.Focus == ListFocus::ArticleList) {
+    ui.Focus = ListFocus::SectionList;
+    RemoveHighlight(kArticleList);
+  }
+}
+
+// The article list focused: the widget, then saving or opening the title.
+void ServeArticleList(std::string& key) {
+  ListSelector(ArticleListGeometry(), kArticleList, key);
+  // A key that ran past the page's end asks for the neighbouring page; the
+  // next turn shows it without waiting for another input.
+  if (ui.PageRequest != kNoPageRequest) immediateRequest = true;
+  const int16_t row = ui.SelectedRow[kArticleList];
+  // A page without titles, or of headings only, has no article to take.
+  if (row > RowsOnCurrentPage() || HeadingRow(row)) return;
+  const uint16_t article = ArticleOrder[ListPosition(row)];
+  if (ui.PendingCommand == kCommandSave || IsKey(key, 'm')) {
+    ui.PendingCommand = 0;
+    LoadText(article, settings.Article_Save_Format == 1, true);
+    SaveArticle();
+  } else if (key == kEnter) {
+    ui.SaveMode = false;
+    ViewArticle(article);
+    std::string none;
+    ListSelector(ArticleListGeometry(), kArticleList, none);
+  }
+}
+
+// The section list focused: the widget, then opening the chosen section
+// (by Enter, or by the auto-open with the highlight at rest).
+void ServeSectionList(std::string& key) {
+  ListSelector(SectionListGeometry(), kSectionList, key);
+  ui.PageRequest = kNoPageRequest;
+  const bool open = key == kEnter || (autoOpenRequested && ui.rowHovered);
+  if (open && ui.SelectedRow[kSectionList] != ui.CurrentSection)
+    OpenSection(ui.SelectedRow[kSectionList]);
+  autoOpenRequested = false;
+}
+
+}  // namespace
+
+std::string RunContentsTurn() {
+  // A closed window (or the end of a headless script) quits as Alt+X does,
+  // also when a wait before the loop took the key.
+  if (platform::QuitRequested()) Quit(false);
+  RefreshContents();
+  if (externalMode) ViewExternalFile();
+
+  WaitInput(true);
+  std::string key = LastKeyText;
+  if (RightDown) {
+    CursorShape = kNormalCursor;
+    ui.SaveMode = false;
+  }
+  int16_t button = BottomBarHit(true, true);
+
+  const bool pictureByKey = keyScanCode == kPictureViewScan;
+  const bool pictureByRight = RightDown && MouseY < kTopBarBottom;
+  if (!externalMode && (pictureByKey || pictureByRight || button == kPictureButton))
+    RunPictureView(button == kPictureButton && !pictureByKey && !pictureByRight);
+
+  if (ctrlDown && (keyScanCode == kHomeScan || keyScanCode == kEndScan)) {
+    button = keyScanCode == kHomeScan ? kFirstPageCommand : kLastPageCommand;
+    key.clear();
+  }
+  if (button == kSaveModeButton) ToggleSaveMode();
+
+  if (button == kQuitButton || button == kQuitRightButton) key = kExitKey;
+  UpdatePointerShape(button);
+  if (button == kPreviousButton) {
+    key = kRight;
+    ui.PageRequest = kPreviousPage;
+    ui.RequestFromButton6 = true;
+  } else if (button == kNextButton) {
+    key = kRight;
+    ui.PageRequest = kNextPage;
+  }
+
+  RunOtherScreens(key, button);
+  if (key == kBossKey) Quit(true);
+
+  FollowPointerFocus(key);
+  MoveFocus(key);
+  if (button == kFirstPageCommand || button == kLastPageCommand)
+    ShowEndPage(button == kLastPageCommand);
+  TurnListPage();
+
+  int16_t arrowClick = 0;
+  UpdatePointerShape(arrowClick);
+
+  if (ui.Focus == ListFocus::ArticleList)
+    ServeArticleList(key);
+  else
+    ServeSectionList(key);
+  return key;
+}
+
+void InitialiseUserInterface() {
+  ResetUiState();
+  ContentsRefresh = true;
+  SelectListColours();
+  ApplySensitivity();
+  cycleStep = 1;
+  SlotCounter = 0;
+}
+
+void RunMainLoop() {
+  std::string key;
+  do {
+    key = RunContentsTurn();
+  } while (key != kEscape && key != kExitKey);
+  ShowButtonPressed(kQuitButton);
+  Quit(false);
+}

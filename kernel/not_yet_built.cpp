@@ -1,0 +1,33 @@
+#include "kernel/not_yet_built.h"
+
+#include "kernel/quit.h"
+#include "kernel/run_flags.h"
+#include "platform/console.h"
+#include "ui/message_box.h"
+
+namespace {
+
+constexpr uint8_t kNoticeColour = 184;
+
+// "Ez a funkció még nem érhető el."
+constexpr const char* kNotAvailable = "Ez a funkci\xA2 m\x82g nem \x82rhet\x93 el.";
+
+void NotAvailable() { MessageBox(kNotAvailable, kNoticeColour); }
+
+}  // namespace
+
+void MusicCDPanel() { NotAvailable(); }
+void OptionsScreen() { NotAvailable(); }
+void SearchIssue() { NotAvailable(); }
+void SaveArticle() { NotAvailable(); }
+
+void LoadReadingState() {
+  restoringState = true;
+  platform::ConsoleTextColour(platform::kLightRed);
+  // "A mentett állás visszatöltése még nem érhető el."
+  platform::ConsoleWriteLine(
+      "A mentett \xA0ll\xA0s visszat\x94lt\x82se m\x82g nem \x82rhet\x93 el.");
+  platform::ConsoleTextColour(platform::kLightGrey);
+  platform::ConsoleWriteLine();
+  Quit(false);
+}

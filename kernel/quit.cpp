@@ -1,0 +1,68 @@
+#include "kernel/quit.h"
+
+#include "graphics/palette.h"
+#include "graphics/palette_fades.h"
+#include "graphics/screen.h"
+#include "input/cursor.h"
+#include "input/cursors.h"
+#include "input/timer_ticks.h"
+#include "kernel/machine_release.h"
+#include "kernel/run_flags.h"
+#include "kernel/startup.h"
+#include "picture/text_animation.h"
+#include "platform/console.h"
+#include "platform/exit.h"
+#include "platform/files.h"
+#include "platform/video.h"
+#include "settings/settings_file.h"
+
+namespace {
+
+constexpr uint16_t kQuitFadePasses = 1;
+
+void ShowClosing() {
+  WriteBanner();
+  PlayTextAnimation(kClosingAnimation);
+  platform::ConsoleWriteLine();
+  std::string directory;
+  platform::CurrentDirectory(directory);
+  platform::ConsoleWriteLine(PromptLine(directory));
+}
+
+// The boss key's directory, or the root when it cannot be entered.
+void EnterBossKeyDirectory() {
+  std::string remembered;
+  platform::CurrentDirectory(remembered);
+  if (platform::ChangeDirectory(settings.Boss_Key_Dir) == platform::kFileOk) return;
+  platform::ChangeDirectory(remembered);
+  platform::ChangeDirectory(std::string(1, platform::kPathSeparator));
+}
+
+}  // namespace
+
+std::string PromptLine(const std::string& directory) {
+  std::string line = directory;
+  if (line.size() > 1 && line.back() == platform::kPathSeparator) line.pop_back();
+  return line + ">";
+}
+
+void Quit(bool bossKey) {
+  HideCursor();
+  FreeCursors();
+  if (!restoringState) {
+    if (platform::InGraphicsMode()) {
+      if (externalMode || bossKey)
+        BlackPalette();
+      else
+        FadeOutWithMusic(kQuitFadePasses);
+    }
+    RestoreTextMode();
+    if (!bossKey) ShowClosing();
+  }
+  ReleaseAll();
+  RemoveTickHandler();
+  CloseMusic(true);
+  if (bossKey) EnterBossKeyDirectory();
+  if (!restoringState) RestoreKeyboard();
+  platform::ExitProgram(0);
+}

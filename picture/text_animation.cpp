@@ -1,0 +1,163 @@
+#include "picture/text_animation.h"
+
+#include <algorithm>
+#include <span>
+#include <string>
+
+#include "content/content_block.h"
+#include "graphics/palette.h"
+#include "graphics/screen.h"
+#include "input/keyboard.h"
+#include "input/timer_ticks.h"
+#include "kernel/machine_release.h"
+#include "kernel/shared_buffers.h"
+#include "platform/console.h"
+#include "platform/files.h"
+#include "platform/keyboard.h"
+
+namespace {
+
+constexpr uint8_t kLineEnd = 0x0D;
+constexpr uint8_t kCommand = 0x7F;
+constexpr uint8_t kPauseCommand = 'V';
+
+constexpr int kFirstRow = 3;
+constexpr int kLastRow = 23;
+constexpr int kLinesPerPage = kLastRow - kFirstRow + 1;   // 21
+constexpr int kPaddedColumn = 79;   // lines reaching it get no padding
+constexpr size_t kFillerSpaces = 78;
+constexpr uint32_t kPageTicks = 2;
+constexpr uint32_t kPauseTicks = 9;
+constexpr int kStopwatch = 1;
+
+// The text colour a command byte selects; -1 for a byte that is no colour.
+int CommandColour(uint8_t command) {
+  switch (command) {
+    case 'G': return platform::kLightGreen;
+    case 'N': return platform::kLightGrey;
+    case 'Y': return platform::kYellow;
+    case 'R': return platform::kLightRed;
+    case 'B': return platform::kLightCyan;
+    case 'W': return platform::kWhite;
+    case '5': return platform::kBrown;
+    case '6': return platform::kLightBlue;
+    case '7': return platform::kCyan;
+    case '8': return platform::kGreen;
+    case '9': return platform::kRed;
+    default: return -1;
+  }
+}
+
+// Reads the embedded file whole into the work buffer (at most its size).
+std::span<const uint8_t> ReadAnimation(uint16_t number) {
+  IssueRange range;
+  std::span<uint8_t> buffer = WorkBuffer();
+  if (!EmbeddedFileRange(number, range) || buffer.empty()) return {};
+  const uint32_t length = std::min<uint32_t>(range.length, static_cast<uint32_t>(buffer.size()));
+  platform::File file;
+  int error = file.OpenRead(platform::IssueFilePath());
+  if (error == platform::kFileOk) error = file.Seek(range.position);
+  if (error == platform::kFileOk) error = file.ReadExact(buffer.data(), length);
+  if (error != platform::kFileOk) IoErrorStop(error);
+  file.Close();
+  return buffer.first(length);
+}
+
+void WaitTicks(uint32_t ticks) {
+  while (StopwatchElapsed(kStopwatch) < ticks) {
+  }
+}
+
+class Player {
+ public:
+  explicit Player(std::span<const uint8_t> text) : text_(text) {}
+
+  bool Play() {
+    size_t position = 0;
+    while (position < text_.size()) {
+      const uint8_t b = text_[position++];
+      if (b == kLineEnd) {
+        ++position;  // the byte after CR, whatever it is
+        EndLine();
+      } else if (b == kCommand) {
+        if (position < text_.size()) RunCommand(text_[position]);
+        ++position;
+      } else {
+        pending_ += static_cast<char>(b);
+        continue;
+      }
+      if (interrupted_) break;
+    }
+    Flush();
+    return interrupted_;
+  }
+
+ private:
+  // Plain characters are written in runs, so that a line reaches the
+  // console (and standard output) in one piece.
+  void Flush() {
+    if (pending_.empty()) return;
+    platform::ConsoleWrite(pending_);
+    pending_.clear();
+  }
+
+  void EndLine() {
+    Flush();
+    ++lineCounter_;
+    const int column = platform::ConsoleWhereX();
+    if (column < kPaddedColumn) {
+      const size_t spaces = std::min<size_t>(platform::kConsoleColumns - column, kFillerSpaces);
+      platform::ConsoleWrite(std::string(spaces, ' '));
+    }
+    platform::ConsoleWriteLine();
+    if (lineCounter_ > kLinesPerPage) {
+      platform::ConsoleGotoXY(1, kFirstRow);
+      lineCounter_ = 1;
+      WaitTicks(kPageTicks);
+      StartStopwatch(kStopwatch);
+      platform::ConsoleTextColour(platform::kLightGrey);
+    }
+    TestInterruption();
+  }
+
+  void RunCommand(uint8_t command) {
+    Flush();
+    const int colour = CommandColour(command);
+    if (colour >= 0) platform::ConsoleTextColour(static_cast<uint8_t>(colour));
+    if (command != kPauseCommand) return;
+    StartStopwatch(kStopwatch);
+    WaitTicks(kPauseTicks);
+    StartStopwatch(kStopwatch);
+    TestInterruption();
+  }
+
+  void TestInterruption() {
+    if (!platform::BiosKeyAvailable()) return;
+    platform::ConsoleTextColour(platform::kWhite);
+    platform::ConsoleClear();
+    platform::ConsoleWriteLine("Anim\xA0" "ci\xA2 megszak\xA1tva.");
+    interrupted_ = true;
+  }
+
+  std::span<const uint8_t> text_;
+  std::string pending_;
+  int lineCounter_ = 1;
+  bool interrupted_ = false;
+};
+
+}  // namespace
+
+bool PlayTextAnimation(uint16_t file) {
+  std::span<const uint8_t> text = ReadAnimation(file);
+  platform::ConsoleTextColour(platform::kLightGrey);
+  TextCursorOff();
+  platform::ConsoleGotoXY(1, kFirstRow);
+  RestoreConsolePalette();
+  FlushKeyboard();
+  StartStopwatch(kStopwatch);
+  const bool interrupted = Player(text).Play();
+  platform::ConsoleGotoXY(1, kLastRow);
+  TextCursorOn();
+  FlushKeyboard();
+  return interrupted;
+}

@@ -1,0 +1,3 @@
+#include "search/search_text.h"
+
+std::string SearchText;

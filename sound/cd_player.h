@@ -1,0 +1,23 @@
+// The audio-CD player of the first CD-ROM drive.
+//
+// Minimal for now: no drive is ever found, and the operations keep their
+// final signatures and do nothing until the CD player is built.
+#pragma once
+
+#include <cstdint>
+
+// At least one CD-ROM drive was found at start-up.
+extern bool cdDrivePresent;
+// Start a new audio CD by itself: the setting CD-ROM_AutoPlay, copied at
+// start-up.
+extern bool autoPlay;
+
+// Start-up: asks the CD-ROM driver for its drives.
+void DetectCD();
+// Start-up: reads the disc's table of contents; sets cdDrivePresent.
+void InitCD();
+// Reads the drive's state; notices a changed disc.
+void PollCD();
+// Plays from track n to the end of the disc.
+void PlayTrack(uint16_t n);
+void StopCD();

@@ -1,0 +1,43 @@
+#include "tests/article_fixture.h"
+
+#include "article/line_table.h"
+#include "article/text_window.h"
+#include "article/view_range.h"
+#include "kernel/shared_buffers.h"
+#include "settings/settings_file.h"
+
+namespace article_testing {
+
+void ArticleTest::SetUp() {
+  ContentLoadTest::SetUp();
+  ReserveLineTables(false);
+}
+
+void ArticleTest::TearDown() {
+  textWindow = {};
+  currentArticle = 0;
+  LineCount = 0;
+  viewRange = {};
+  ContentLoadTest::TearDown();
+}
+
+void ArticleTest::LoadArticles(const std::vector<std::string>& texts,
+                               const std::vector<testing_support::TestLabel>& labels) {
+  IssueContents contents = testing_support::SmallIssue();
+  for (size_t i = 0; i < texts.size(); ++i) {
+    if (i >= contents.articles.size()) contents.articles.push_back({"Cikk", {}});
+    contents.articles[i].text.assign(texts[i].begin(), texts[i].end());
+  }
+  contents.files[19] = testing_support::LabelDatabase(labels);
+  ASSERT_EQ(Load(testing_support::BareIssueBytes(contents)), std::nullopt);
+  if (LineStartTable().empty()) ReserveLineTables(false);
+  LoadText(1, true, true);
+}
+
+std::string NumberedLines(int n) {
+  std::string text;
+  for (int i = 1; i <= n; ++i) text += "line " + std::to_string(i) + "\r\n";
+  return text;
+}
+
+}  // namespace article_testing

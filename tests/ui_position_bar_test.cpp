@@ -1,0 +1,63 @@
+// The position bar: the thumb slides 4 pixels per end and retrace towards
+// its targets, jumps there when marked, and is drawn from the two end images
+// with the four body colours on a black track.
+#include <gtest/gtest.h>
+
+#include "platform/timer.h"
+#include "tests/ui_fixture.h"
+#include "ui/position_bar.h"
+
+namespace {
+
+using namespace ui_testing;
+
+constexpr uint64_t kFrameMicros = 1000000 / 60;
+
+uint64_t Frames() { return platform::NowMicros() / kFrameMicros; }
+
+class PositionBarTest : public UiTest {
+ protected:
+  void ExpectThumb(int left, int right) {
+    for (int y = 428; y <= 431; ++y) {
+      for (int x = 178; x < left; ++x) ASSERT_EQ(Pixel(x, y), 0) << x << ", " << y;
+      for (int x = right + 1; x <= 470; ++x) ASSERT_EQ(Pixel(x, y), 0) << x << ", " << y;
+      // The body covers the left end's last column.
+      for (int i = 0; i < 9; ++i)
+        ASSERT_EQ(Pixel(left + i, y), SheetPixel(73 + i, 12 + y - 428)) << "left end " << i;
+      for (int i = 0; i < 10; ++i)
+        ASSERT_EQ(Pixel(right - 9 + i, y), SheetPixel(88 + i, 12 + y - 428)) << "right end " << i;
+      const uint8_t body[] = {136, 140, 143, 141};
+      for (int x = left + 9; x < right - 9; ++x) ASSERT_EQ(Pixel(x, y), body[y - 428]) << x;
+    }
+  }
+};
+
+TEST_F(PositionBarTest, ThumbSlidesFourPixelsAFrameAndJumpsWhenMarked) {
+  ShowContentsScreen();
+  positionBar.thumbLeft = 178;
+  positionBar.thumbRight = 278;
+  positionBar.targetLeft = 278;
+  positionBar.targetRight = 378;
+
+  const uint64_t start = Frames();
+  for (int call = 1; call <= 24; ++call) StepPositionBar();
+  EXPECT_EQ(positionBar.thumbLeft, 274);
+  StepPositionBar();
+  EXPECT_EQ(positionBar.thumbLeft, 278);
+  EXPECT_EQ(positionBar.thumbRight, 378);
+  EXPECT_EQ(Frames() - start, 25u) << "one retrace per step";
+  ExpectThumb(278, 378);
+  StepPositionBar();
+  EXPECT_EQ(Frames() - start, 25u) << "a thumb at its targets waits for nothing";
+
+  positionBar.targetLeft = 400;
+  positionBar.targetRight = 470;
+  DrawPositionBar();
+  EXPECT_EQ(positionBar.thumbLeft, 278) << "drawn at once without the mark";
+  MarkPositionBar();
+  DrawPositionBar();
+  EXPECT_EQ(positionBar.thumbLeft, 400);
+  ExpectThumb(400, 470);
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+#include "ui/background_picture.h"
+
+#include <span>
+#include <string>
+
+#include "article/file_descriptions.h"
+#include "article/page_turn.h"
+#include "content/content_block.h"
+#include "content/extended_store.h"
+#include "graphics/bitmap.h"
+#include "graphics/palette.h"
+#include "graphics/palette_fades.h"
+#include "input/cursor.h"
+#include "kernel/run_flags.h"
+#include "kernel/shared_buffers.h"
+#include "picture/picture_display.h"
+#include "settings/settings_file.h"
+#include "ui/contents_screen.h"
+
+int16_t lastBackgroundPicture = -1;
+bool backgroundPictureDrawn = false;
+bool headLinePending = false;
+
+namespace {
+
+constexpr int kWorkBufferBlock = 1;
+constexpr uint32_t kSavedWorkBytes = 64000;
+constexpr uint16_t kBackgroundX = 8;
+constexpr uint16_t kBackgroundY = 68;
+constexpr uint16_t kDefaultPictureLevel = 2;
+constexpr uint16_t kFadePassesPerStep = 6;
+constexpr uint16_t kRightBorderX = 632;
+// The article-list area, upper and lower part, and their stores.
+constexpr int kUpperListBlock = 5;
+constexpr int kLowerListBlock = 6;
+constexpr uint32_t kUpperListBytes = 61000;
+constexpr uint32_t kLowerListBytes = 60000;
+constexpr uint16_t kListRight = 630;
+constexpr uint16_t kUpperListTop = 82;
+constexpr uint16_t kListMiddle = 246;
+constexpr uint16_t kLowerListBottom = 404;
+
+// The description read as a number; 2 when it is none.
+uint16_t LevelOf(const std::string& description) {
+  if (description.empty() || description.size() > 5) return kDefaultPictureLevel;
+  uint32_t level = 0;
+  for (char c : description) {
+    if (c < '0' || c > '9') return kDefaultPictureLevel;
+    level = 10 * level + static_cast<uint32_t>(c - '0');
+  }
+  return level > UINT16_MAX ? kDefaultPictureLevel : static_cast<uint16_t>(level);
+}
+
+void DrawPendingHeadLine() {
+  if (headLinePending) DrawHeadLine();
+}
+
+void SaveListPart(int block, uint32_t bytes, uint16_t top, uint16_t bottom) {
+  std::span<uint8_t> buffer = WorkBuffer();
+  auto left = static_cast<uint16_t>(585 - 8 * ArticleListWidth);
+  GetImage(left, top, kListRight, bottom, buffer);
+  uint16_t result = 0;
+  StoreToBlock(block, buffer.data(), bytes, 0, result);
+}
+
+}  // namespace
+
+void MarkHeadLine() { headLinePending = true; }
+
+void DrawBackgroundPicture(int16_t picture, bool fadeFirst) {
+  HideCursor();
+  bool keep = picture == lastBackgroundPicture ||
+              (backgroundPictureDrawn && (!settings.Background_Change || externalMode));
+  if (keep) {
+    DrawPendingHeadLine();
+    RestoreBand(kBackgroundBandBlock);
+    // The band replaced what lay under the cursor: its saved background is
+    // no longer the screen's.
+    ReleaseCursor();
+    ShowCursor();
+    return;
+  }
+
+  backgroundPictureDrawn = true;
+  PictureLevel = LevelOf(FindFileDescription(picture));
+  std::span<uint8_t> work = WorkBuffer();
+  uint16_t result = 0;
+  StoreToBlock(kWorkBufferBlock, work.data(), kSavedWorkBytes, 0, result);
+  if (!externalMode) {
+    if (fadeFirst) {
+      ParkPageTurn();
+      FadeOut(kFadePassesPerStep);
+    }
+    DrawPendingHeadLine();
+    ShowPicture(kBackgroundX, kBackgroundY, static_cast<uint16_t>(picture), kBackgroundPicture);
+    if (fadeFirst) FadeInPending = true;
+  }
+  lastBackgroundPicture = picture;
+  if (FadeInPending) {
+    ShowPicture(0, kBackgroundY, kLeftBorderPicture, kInterfacePicture);
+    ShowPicture(kRightBorderX, kBackgroundY, kRightBorderPicture, kInterfacePicture);
+  }
+  SaveListPart(kUpperListBlock, kUpperListBytes, kUpperListTop, kListMiddle);
+  SaveListPart(kLowerListBlock, kLowerListBytes, kListMiddle, kLowerListBottom);
+  SaveBand(kBackgroundBandBlock);
+  FetchFromBlock(kWorkBufferBlock, work.data(), kSavedWorkBytes, 0, result);
+}

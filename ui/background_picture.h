@@ -1,0 +1,25 @@
+// The background picture of the contents and article screens at (8, 68),
+// and the clean copies of it that let the screens be redrawn without
+// decoding it again: the band of rows 68 to 420 (blocks 7 to 11) and the
+// two parts of the article-list area (blocks 5 and 6).
+#pragma once
+
+#include <cstdint>
+
+// The picture drawn last (-1: none yet) and whether one was ever drawn.
+extern int16_t lastBackgroundPicture;
+extern bool backgroundPictureDrawn;
+
+// The head line is to be drawn again with the next background: the next
+// DrawBackgroundPicture draws it first (DrawHeadLine, which clears the mark).
+extern bool headLinePending;
+void MarkHeadLine();
+
+// Draws background picture n, or, when it is the picture drawn last (or a
+// new one may not replace it: Background_Change off, or the external
+// mode), restores the clean band, which removes lists and text. A new
+// picture takes its PictureLevel from its catalogue description (2 when
+// that is not a number); with fadeFirst the page-turn setting is parked,
+// the screen fades out and the next page shown fades in. Draws on the
+// current DrawPage; the work buffer is kept.
+void DrawBackgroundPicture(int16_t picture, bool fadeFirst);

@@ -1,0 +1,382 @@
+#include "ui/contents_screen.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "article/position_bar.h"
+#include "article/text_window.h"
+#include "content/content_block.h"
+#include "content/extended_store.h"
+#include "graphics/bitmap.h"
+#include "graphics/drawing_state.h"
+#include "graphics/fonts.h"
+#include "graphics/palette.h"
+#include "graphics/primitives.h"
+#include "input/cursor.h"
+#include "input/keyboard.h"
+#include "input/mouse_state.h"
+#include "kernel/run_flags.h"
+#include "kernel/shared_buffers.h"
+#include "picture/picture_display.h"
+#include "ui/background_picture.h"
+#include "ui/bottom_bar.h"
+#include "ui/head_line_images.h"
+#include "ui/icons.h"
+#include "ui/position_bar.h"
+#include "ui/ui_state.h"
+#include "ui/widget_cursor.h"
+
+bool previousArrowShown = false;
+bool nextArrowShown = false;
+
+namespace {
+
+constexpr int kScratchBlock = 1;
+constexpr uint32_t kWorkBufferCopy = 64000;
+constexpr uint16_t kBorderTop = 68;
+constexpr uint16_t kRightBorderX = 632;
+constexpr uint16_t kExternalClearRight = 168;
+constexpr uint16_t kExternalClearBottom = 209;
+
+// The head line.
+constexpr uint16_t kCaptionX = 140, kCaptionY = 51, kCaptionRight = 460, kHeadLineBottom = 67;
+constexpr uint16_t kCounterX = 480, kCounterRight = 520;
+constexpr uint8_t kHeadLineColour = 186;
+
+// The lists.
+constexpr uint8_t kSectionColour = 130;
+constexpr uint8_t kCaptionColour = 172;
+constexpr uint8_t kTitleColour = 199;
+constexpr uint8_t kTitleNoteColour = 203;
+constexpr uint16_t kSectionTitleFont = 3, kSectionSpacing = 11;
+constexpr uint16_t kCaptionFont = 1, kCaptionSpacing = 10;
+constexpr uint16_t kTitleFont = 1, kHeadingFont = 3;
+constexpr uint16_t kSectionX = 40;
+constexpr uint16_t kListCaptionY = 95;
+constexpr uint16_t kArrowY = 100;
+constexpr uint16_t kNextArrowX = 592;
+constexpr uint16_t kRowPictureX = 600;
+constexpr uint16_t kTopPictureY = 82;
+constexpr int kRowPictureDigits = 3;
+
+// The arrows' click areas (pointer position).
+constexpr int16_t kArrowTop = 85, kArrowBottom = 115;
+constexpr int16_t kPreviousLeft = 280, kPreviousRight = 416;
+constexpr int16_t kNextLeft = 488, kNextRight = 608;
+
+// The article-list background.
+constexpr int kUpperListBlock = 5, kLowerListBlock = 6;
+constexpr uint16_t kUpperListTop = 82, kLowerListTop = 246;
+
+// Pointer shapes.
+constexpr uint16_t kNormalCursor = 1;
+constexpr uint16_t kPreviousCursor = 2, kNextCursor = 3;
+constexpr uint16_t kSaveCursor = 5;
+constexpr uint16_t kWaitCursor = 10;
+constexpr uint16_t kNoPreviousCursor = 11, kNoNextCursor = 12;
+constexpr uint16_t kFullBrightness = 25;
+
+uint16_t ArticleListLeft() { return static_cast<uint16_t>(600 - 8 * ArticleListWidth); }
+uint16_t ListBackgroundLeft() { return static_cast<uint16_t>(585 - 8 * ArticleListWidth); }
+
+void ShowInterfacePicture(uint16_t x, uint16_t y, uint16_t picture) {
+  ShowPicture(x, y, picture, kInterfacePicture);
+}
+
+// The work buffer across pictures, kept in block 1.
+void SaveWorkBuffer() {
+  uint16_t result = 0;
+  StoreToBlock(kScratchBlock, WorkBuffer().data(), kWorkBufferCopy, 0, result);
+}
+void RestoreWorkBuffer() {
+  uint16_t result = 0;
+  FetchFromBlock(kScratchBlock, WorkBuffer().data(), kWorkBufferCopy, 0, result);
+}
+
+void CutHeadLineImage(uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2, uint32_t offset) {
+  GetImage(x1, y1, x2, y2, HeadLineImage(offset));
+}
+
+void CutInterfaceImages() {
+  CutIcons();
+  CutHeadLineImage(73, 12, 82, 15, kThumbLeftEnd);
+  CutHeadLineImage(88, 12, 97, 15, kThumbRightEnd);
+  CutHeadLineImage(135, 0, 147, 12, kPreviousArrow);
+  CutHeadLineImage(153, 0, 165, 12, kNextArrow);
+  CutHeadLineImage(137, 22, 144, 29, kSmallMark);
+  uint16_t result = 0;
+  StoreToBlock(kIconBlock, ImageBuffer().data(), kIconMirrorBytes, 0, result);
+}
+
+void MarkAllButtonsNormal() {
+  for (int b = 1; b <= kButtonCount; ++b) ui.ButtonLook[b] = kLookNormal;
+}
+
+std::string TwoDigits(int n) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%02d", n);
+  return text;
+}
+
+// A heading row's text and the small pictures it names: "*", "^" or "%"
+// followed by three digits is taken out of the text.
+struct RowPicture {
+  char mark;
+  uint16_t picture;
+};
+struct HeadingText {
+  std::string text;
+  std::vector<RowPicture> pictures;
+};
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+HeadingText SplitHeading(std::string_view title) {
+  HeadingText row;
+  for (size_t i = 0; i < title.size(); ++i) {
+    const char c = title[i];
+    const bool mark = c == '*' || c == '^' || c == '%';
+    if (mark && i + kRowPictureDigits < title.size() && IsDigit(title[i + 1]) &&
+        IsDigit(title[i + 2]) && IsDigit(title[i + 3])) {
+      const auto number = static_cast<uint16_t>(100 * (title[i + 1] - '0') +
+                                                10 * (title[i + 2] - '0') + (title[i + 3] - '0'));
+      row.pictures.push_back({c, number});
+      i += kRowPictureDigits;
+    } else {
+      row.text += c;
+    }
+  }
+  return row;
+}
+
+void DrawRowText(uint16_t y, std::string_view text, bool heading) {
+  const uint16_t left = ArticleListLeft();
+  SmallFontSelector = heading ? kHeadingFont : kTitleFont;
+  DrawColor = heading ? kCaptionColour : kTitleColour;
+  for (size_t j = 1; j <= text.size(); ++j) {
+    const char c = text[j - 1];
+    if (!heading && c == '(') DrawColor = kTitleNoteColour;
+    DrawChar(static_cast<uint16_t>(left + 8 * j), y, static_cast<uint8_t>(c));
+  }
+  SmallFontSelector = kTitleFont;
+}
+
+uint16_t RowPictureY(char mark, int row) {
+  switch (mark) {
+    case '^': return kTopPictureY;
+    case '%': return static_cast<uint16_t>(101 + 18 * row);
+    default: return static_cast<uint16_t>(110 + 18 * row);
+  }
+}
+
+// The row pictures decode through the work buffer and the image buffer:
+// the work buffer is kept in block 1 and the icons come back from block 12.
+void DrawRowPictures(const std::vector<std::pair<RowPicture, int>>& pictures) {
+  if (pictures.empty()) return;
+  SaveWorkBuffer();
+  for (const auto& [picture, row] : pictures)
+    ShowPicture(kRowPictureX, RowPictureY(picture.mark, row), picture.picture, kRemappedPicture);
+  RestoreWorkBuffer();
+  uint16_t result = 0;
+  FetchFromBlock(kIconBlock, ImageBuffer().data(), kIconMirrorBytes, 0, result);
+}
+
+void PutListPart(int block, uint16_t top) {
+  const uint16_t left = ListBackgroundLeft();
+  const uint16_t bottom = top == kUpperListTop ? kLowerListTop : 404;
+  std::vector<uint8_t> part(ImageSize(left, top, 630, bottom));
+  uint16_t result = 0;
+  FetchFromBlock(block, part.data(), static_cast<uint32_t>(part.size()), 0, result);
+  PutImage(left, top, part);
+}
+
+void ShowShapeIfChanged() {
+  if (CursorShape != DrawnShape) ShowCursor();
+}
+
+}  // namespace
+
+std::string CaptionText(std::string_view title) {
+  size_t start = title.find_first_not_of(' ');
+  std::string text;
+  if (start == std::string_view::npos) return text;
+  for (char c : title.substr(start))
+    if (c != '\xC0' && c != '\xC3' && c != '\xC4' && c != '\x1A') text += c;
+  return text;
+}
+
+ListGeometry SectionListGeometry() {
+  return {36,
+          static_cast<uint16_t>(SectionListTop - 21),
+          static_cast<uint16_t>(SectionListWidth * 8 + 16),
+          20,
+          21,
+          VisibleSections};
+}
+
+ListGeometry ArticleListGeometry() {
+  return {ArticleListLeft(),  108, static_cast<uint16_t>(8 * ArticleListWidth + 14), 18, 18,
+          RowsOnCurrentPage()};
+}
+
+void BuildScreens() {
+  HideCursor();
+  ShowInterfacePicture(0, 0, kIconSheetPicture);
+  CutInterfaceImages();
+  if (externalMode) {
+    DrawColor = 0;
+    FillRect(0, 0, kExternalClearRight, kExternalClearBottom);
+  }
+
+  ShowInterfacePicture(0, 0, kFramePicture);
+  GetImage(kCaptionX, kCaptionY, kCaptionRight, kHeadLineBottom, HeadLineImage(kCaptionBackground));
+  GetImage(kCounterX, kCaptionY, kCounterRight, kHeadLineBottom, HeadLineImage(kCounterBackground));
+  ShowInterfacePicture(0, kBorderTop, kLeftBorderPicture);
+  ShowInterfacePicture(kRightBorderX, kBorderTop, kRightBorderPicture);
+
+  ShowInterfacePicture(0, kBottomBarTop, kDisabledBarPicture);
+  CutButtonImages(kDisabledLooksBlock);
+  ShowInterfacePicture(0, kBottomBarTop, kPressedBarPicture);
+  CutButtonImages(kPressedLooksBlock);
+  ShowInterfacePicture(0, kBottomBarTop, kBottomBarPicture);
+  CutButtonImages(kNormalLooksBlock);
+  MarkAllButtonsNormal();
+
+  DrawHeadLine();
+  MarkPositionBar();
+  ReleaseCursor();
+  ShowCursor();
+}
+
+void RestoreListBackground() {
+  const bool shown = HideCursorForDrawing();
+  PutListPart(kUpperListBlock, kUpperListTop);
+  PutListPart(kLowerListBlock, kLowerListTop);
+  ShowCursorAfterDrawing(shown);
+}
+
+void DrawSectionList() {
+  const bool shown = HideCursorForDrawing();
+  DrawColor = kSectionColour;
+  Transparent = 1;
+  LargeFontSelector = kSectionTitleFont;
+  for (int k = 1; k <= VisibleSections; ++k)
+    DrawBigText(kSectionX, static_cast<uint16_t>(SectionListTop + 21 * (k - 1)), kSectionSpacing,
+                SectionTitles[k]);
+  ShowCursorAfterDrawing(shown);
+}
+
+void DrawArticleList() {
+  const bool shown = HideCursorForDrawing();
+  Transparent = 1;
+  const std::string caption = CaptionText(SectionTitles[ui.CurrentSection]);
+  const int captionX =
+      (609 - 4 * ArticleListWidth) - 10 * (static_cast<int>(caption.size()) / 2 + 1);
+  DrawColor = kCaptionColour;
+  LargeFontSelector = kCaptionFont;
+  DrawBigText(static_cast<uint16_t>(captionX), kListCaptionY, kCaptionSpacing, caption);
+
+  std::vector<std::pair<RowPicture, int>> pictures;
+  const int rows = RowsOnCurrentPage();
+  for (int r = 1; r <= rows; ++r) {
+    const std::string& title = RowTitle(r);
+    const auto y = static_cast<uint16_t>(110 + 18 * r);
+    if (HeadingRow(r)) {
+      HeadingText heading = SplitHeading(std::string_view(title).substr(1));
+      DrawRowText(y, heading.text, true);
+      for (const RowPicture& picture : heading.pictures) pictures.push_back({picture, r});
+    } else {
+      DrawRowText(y, title, false);
+    }
+  }
+  DrawRowPictures(pictures);
+
+  const int pages = ListPagesFor(ArticlesInCurrentSection());
+  previousArrowShown = ui.ListPage >= 2;
+  nextArrowShown = ui.ListPage < pages;
+  if (previousArrowShown)
+    PutImage(static_cast<uint16_t>(608 - 8 * ArticleListWidth), kArrowY,
+             HeadLineImage(kPreviousArrow));
+  if (nextArrowShown) PutImage(kNextArrowX, kArrowY, HeadLineImage(kNextArrow));
+  if (lastSearchText.empty()) PositionBar(ui.CurrentSection, VisibleSections);
+  ShowCursorAfterDrawing(shown);
+}
+
+void DrawHeadLine() {
+  const uint8_t page = DrawPage;
+  DrawPage = 0;
+  const bool shown = HideCursorForDrawing();
+  headLinePending = false;
+  PutImage(kCaptionX, kCaptionY, HeadLineImage(kCaptionBackground));
+  DrawColor = kHeadLineColour;
+  Transparent = 1;
+  SmallFontSelector = kTitleFont;
+  if (screenMode == 1) {
+    DrawText(kCaptionX, kCaptionY, IssueCaption);
+    const int pages = ListPagesFor(ArticlesInCurrentSection());
+    PutImage(kCounterX, kCaptionY, HeadLineImage(kCounterBackground));
+    DrawText(kCounterX, kCaptionY, TwoDigits(ui.ListPage) + "/" + TwoDigits(pages));
+    if (!lastSearchText.empty()) PositionBar(ui.ListPage, pages);
+  } else if (currentArticle >= 1 && currentArticle < ArticleTitles.size()) {
+    DrawText(kCaptionX, kCaptionY, CaptionText(ArticleTitles[currentArticle]));
+  }
+  ShowCursorAfterDrawing(shown);
+  DrawPage = page;
+}
+
+void RedrawFrame() {
+  const bool shown = HideCursorForDrawing();
+  SaveWorkBuffer();
+  ShowInterfacePicture(0, 0, kFramePicture);
+  ShowInterfacePicture(0, kBottomBarTop, kBottomBarPicture);
+  ShowInterfacePicture(0, kBorderTop, kLeftBorderPicture);
+  ShowInterfacePicture(kRightBorderX, kBorderTop, kRightBorderPicture);
+  RestoreWorkBuffer();
+  MarkAllButtonsNormal();
+  MarkPositionBar();
+  DrawHeadLine();
+  ShowCursorAfterDrawing(shown);
+}
+
+void PictureView() {
+  if (lastBackgroundPicture < 0) return;  // no background yet
+  const uint16_t brightness = Brightness;
+  const uint16_t level = PictureLevel;
+  Brightness = kFullBrightness;
+  PictureLevel = 0;
+  ApplyContentsPalette();
+  DrawBackgroundPicture(lastBackgroundPicture, false);
+  CursorShape = kWaitCursor;
+  ReleaseCursor();
+  ShowCursor();
+  WaitKeyOrClick();
+  Brightness = brightness;
+  PictureLevel = level;
+  if (screenMode == 1)
+    ApplyContentsPalette();
+  else
+    ApplyArticlePalette();
+  CursorShape = kNormalCursor;
+  ShowShapeIfChanged();
+}
+
+void UpdatePointerShape(int16_t& button) {
+  const bool inArrowRow = kArrowTop < MouseY && MouseY < kArrowBottom;
+  const bool overPrevious = inArrowRow && kPreviousLeft < MouseX && MouseX < kPreviousRight;
+  const bool overNext = inArrowRow && kNextLeft < MouseX && MouseX < kNextRight;
+  auto takeClick = [&button](int16_t left, int16_t right) {
+    if (!LeftDown && !RightDown) return;
+    button = RightDown ? right : left;
+    ui.arrowClickTaken = true;
+  };
+  if (overPrevious) {
+    CursorShape = previousArrowShown ? kPreviousCursor : kNoPreviousCursor;
+    if (previousArrowShown) takeClick(6, 26);
+  } else if (overNext) {
+    CursorShape = nextArrowShown ? kNextCursor : kNoNextCursor;
+    if (nextArrowShown) takeClick(7, 27);
+  } else if (CursorShape != kNormalCursor && CursorShape != kSaveCursor) {
+    CursorShape = ui.SaveMode ? kSaveCursor : kNormalCursor;
+  }
+  ShowShapeIfChanged();
+}

@@ -1,0 +1,37 @@
+// The position bar on the bottom bar: a thumb on the track from x = 178 to
+// 470, rows 428 to 431, that shows a page among the pages or a section
+// among the sections. PositionBar (article/position_bar.h) sets the target
+// ends; the thumb jumps there at the next draw when a jump is pending, and
+// otherwise slides there a few pixels per retrace.
+#pragma once
+
+#include <cstdint>
+
+constexpr int16_t kTrackLeft = 178;
+constexpr int16_t kTrackRight = 470;
+constexpr uint16_t kTrackTop = 428;
+
+struct PositionBarState {
+  int16_t thumbLeft = kTrackLeft;  // the ends drawn last
+  int16_t thumbRight = kTrackRight;
+  int16_t targetLeft = kTrackLeft;  // where the thumb is going
+  int16_t targetRight = kTrackRight;
+  bool jumpPending = false;  // the next draw puts the thumb at its targets at once
+};
+extern PositionBarState positionBar;
+
+// Set by the article viewer while a link is chosen with Tab: after every
+// step the pointer shows the link cursor (image 6).
+extern bool keyboardLinkSelected;
+
+// Marks the bar so that the next draw jumps to the targets (a new screen).
+void MarkPositionBar();
+
+// One retrace, then each end moves up to 4 pixels towards its target (all
+// the way when a jump is pending) and the thumb is drawn. Does nothing when
+// the thumb is at its targets and no jump is pending.
+void StepPositionBar();
+
+// When a jump is pending: draws the thumb at its targets at once and clears
+// the mark. Otherwise nothing; StepPositionBar then slides the thumb.
+void DrawPositionBar();
