@@ -56,7 +56,6 @@ constexpr int kSeparatorTop = 80;
 constexpr int kSeparatorLength = 334;
 
 // The TextWindow lies in the work buffer, which the picture decoder uses.
-constexpr int kTextWindowBlock = 1;
 
 // What the drawing of one page carries from item to item and line to line.
 struct PageDrawing {
@@ -176,26 +175,15 @@ void FinishLinkPiece(const LinkPiece& piece, const PageDrawing& d) {
   }
 }
 
-// The window's bytes go to the ExtendedStore while a picture is decoded in
-// the work buffer.
-uint32_t SavedWindowBytes() {
-  uint32_t length = textWindow.textLength >= kTextWindowBytes
-                        ? kTextWindowBytes
-                        : 2 * ((textWindow.textLength + 2) / 2);
-  return std::min<uint32_t>(length, static_cast<uint32_t>(WorkBuffer().size()));
-}
-
 // Picture `number` at (x, y); with a description it is listed in the
-// page's picture table at the place it is drawn.
+// page's picture table at the place it is drawn. The picture is decoded in
+// the work buffer, so the text window waits in the ExtendedStore.
 void DrawPicture(uint16_t number, int16_t x, int16_t y) {
-  std::span<uint8_t> work = WorkBuffer();
-  uint32_t saved = SavedWindowBytes();
-  uint16_t result = 0;
-  StoreToBlock(kTextWindowBlock, work.data(), saved, 0, result);
+  SaveTextWindow();
   bool described = !FindFileDescription(number).empty();
   ShowPicture(static_cast<uint16_t>(x), static_cast<uint16_t>(y), number, kRemappedPicture);
   if (described) AddPagePicture({number, x, y, LastPictureWidth, LastPictureHeight});
-  FetchFromBlock(kTextWindowBlock, work.data(), saved, 0, result);
+  RestoreTextWindow();
 }
 
 // Italic glyphs draw only their set pixels: the cells of the highlighted

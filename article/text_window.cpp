@@ -5,6 +5,7 @@
 #include "article/line_table.h"
 #include "content/content_block.h"
 #include "content/content_layout.h"
+#include "content/extended_store.h"
 #include "graphics/screen.h"
 #include "kernel/machine_release.h"
 #include "kernel/run_flags.h"
@@ -99,3 +100,24 @@ void LoadText(uint16_t article, bool buildTables, bool readFirstWindow) {
 }
 
 bool ArticleLoaded(uint16_t article) { return lineTableCurrent && article == currentArticle; }
+
+namespace {
+constexpr int kTextWindowBlock = 1;
+
+uint32_t SavedWindowBytes() {
+  uint32_t length = textWindow.textLength >= kTextWindowBytes
+                        ? kTextWindowBytes
+                        : 2 * ((textWindow.textLength + 2) / 2);
+  return std::min<uint32_t>(length, static_cast<uint32_t>(WorkBuffer().size()));
+}
+}  // namespace
+
+void SaveTextWindow() {
+  uint16_t result = 0;
+  StoreToBlock(kTextWindowBlock, WorkBuffer().data(), SavedWindowBytes(), 0, result);
+}
+
+void RestoreTextWindow() {
+  uint16_t result = 0;
+  FetchFromBlock(kTextWindowBlock, WorkBuffer().data(), SavedWindowBytes(), 0, result);
+}

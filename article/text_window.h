@@ -60,6 +60,12 @@ void SetTextSource(const std::string& path, uint32_t textOffset, uint32_t textLe
 void ReadFirstTextWindow();
 void MarkLineTableBuilt();
 
+// The window's bytes kept in ExtendedStore block 1 while the work buffer
+// serves a picture or a file copy: 2 x trunc((text length + 2) / 2) bytes,
+// at most 64,000.
+void SaveTextWindow();
+void RestoreTextWindow();
+
 // Hooks for the modules built on top of this one (null: nothing to do).
 // loadExternalText: LoadText in external mode (opening the file with its
 // messages, the counting pass that collects labels, then SetTextSource,

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "article/article_viewer.h"
 #include "article/text_window.h"
 #include "content/content_block.h"
 #include "graphics/palette.h"
@@ -11,7 +12,6 @@
 #include "input/keyboard.h"
 #include "input/mouse_state.h"
 #include "kernel/contents_commands.h"
-#include "kernel/minimal_viewer.h"
 #include "kernel/not_yet_built.h"
 #include "kernel/quit.h"
 #include "kernel/run_flags.h"
@@ -174,6 +174,9 @@ void ServeArticleList(std::string& key) {
   } else if (key == kEnter) {
     ui.SaveMode = false;
     ViewArticle(article);
+    ContentsRefresh = true;  // the article screen set the buttons its own way
+    ui.ForceHighlight = true;
+    FirstDraw = true;
     std::string none;
     ListSelector(ArticleListGeometry(), kArticleList, none);
   }

@@ -20,6 +20,11 @@ void MusicCDPanel() { NotAvailable(); }
 void OptionsScreen() { NotAvailable(); }
 void SearchIssue() { NotAvailable(); }
 void SaveArticle() { NotAvailable(); }
+void FindInArticle() { NotAvailable(); }
+bool SaveReadingState() {
+  NotAvailable();
+  return false;
+}
 
 void LoadReadingState() {
   restoringState = true;

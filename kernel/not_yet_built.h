@@ -12,6 +12,11 @@ void OptionsScreen();
 void SearchIssue();
 // Saving the current text (loaded by the caller).
 void SaveArticle();
+// The search in the article on screen.
+void FindInArticle();
+// Saving the reading state before the program ends; false when nothing was
+// saved, so the reader goes on reading.
+bool SaveReadingState();
 // "/LOAD": the saved reading state. Sets restoringState and ends the
 // program in text mode, as a missing saved state does.
 [[noreturn]] void LoadReadingState();

@@ -27,13 +27,13 @@ constexpr uint16_t kWaitCursor = 10;
 constexpr uint16_t kNormalCursor = 1;
 constexpr uint16_t kSaveCursor = 5;
 
+}  // namespace
+
 bool KeyOrButtonDown() {
   PollMouse();
   StepPositionBar();
   return LastScanCode() < kNoKey || LeftDown || RightDown;
 }
-
-}  // namespace
 
 void MessageBox(std::string_view text, uint8_t colour) {
   if (text.size() > kMessageBoxMaxText) text = text.substr(0, kMessageBoxMaxText);

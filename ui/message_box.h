@@ -15,3 +15,7 @@ constexpr size_t kMessageBoxMaxText = 77;
 // the box and the normal pointer (the save pointer in SaveMode). A longer
 // text is cut to kMessageBoxMaxText characters.
 void MessageBox(std::string_view text, uint8_t colour);
+
+// A key or a mouse button is held (one poll of the mouse, the position bar
+// moved on).
+bool KeyOrButtonDown();

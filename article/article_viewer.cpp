@@ -1,0 +1,143 @@
+#include "article/article_viewer.h"
+
+#include <string>
+
+#include "article/link_activation.h"
+#include "article/location_history.h"
+#include "article/page_layout.h"
+#include "article/page_render.h"
+#include "article/page_turn.h"
+#include "article/popup_stack.h"
+#include "article/text_window.h"
+#include "article/view_range.h"
+#include "article/whole_screen_picture.h"
+#include "article/viewer_commands.h"
+#include "article/viewer_state.h"
+#include "graphics/palette.h"
+#include "input/cursor.h"
+#include "input/input_wait.h"
+#include "input/keyboard.h"
+#include "input/mouse_state.h"
+#include "kernel/quit.h"
+#include "kernel/run_flags.h"
+#include "picture/picture_display.h"
+#include "platform/keyboard.h"
+#include "settings/settings_file.h"
+#include "ui/background_picture.h"
+#include "ui/bottom_bar.h"
+#include "ui/contents_screen.h"
+#include "ui/message_box.h"
+#include "ui/ui_state.h"
+
+ViewerState viewer;
+
+namespace {
+
+constexpr uint8_t kPictureArticleMark = 0xA8;
+constexpr int16_t kContentsBackground = 13;
+constexpr uint16_t kNormalShape = 1;
+constexpr uint16_t kFindCommand = 1;
+constexpr int kMusicButton = 2, kContentsButton = 5, kPreviousButton = 6, kNextButton = 7,
+              kSaveButton = 8, kPictureButton = 10;
+
+// The picture number written in text bytes 2 ... 4.
+uint16_t PictureNumberOfText() {
+  uint16_t number = 0;
+  for (uint32_t position = 2; position <= 4; ++position) {
+    const uint8_t digit = ReadTextByte(position);
+    if (digit >= '0' && digit <= '9') number = static_cast<uint16_t>(number * 10 + digit - '0');
+  }
+  return number;
+}
+
+// A picture-only article: the picture alone until a key or click, then the
+// contents screen again.
+void ShowPictureArticle() {
+  ShowWholeScreenPicture(PictureNumberOfText());
+  EnableAllButtons();
+  DrawBackgroundPicture(kContentsBackground, true);
+  DrawSectionList();
+  DrawArticleList();
+  CompleteFadeIn();
+  CursorShape = kNormalShape;
+  ReleaseCursor();
+  ShowCursor();
+  ApplyContentsPalette();
+}
+
+// Answers false when the article was a picture only and is done.
+bool Enter(uint16_t article) {
+  ClearPopupLevels();
+  popupOpen = false;
+  viewer = {};
+  LastKeyText.clear();
+  if (!externalMode && !ArticleLoaded(article)) LoadText(article, true, true);
+  StartHistory(article);
+  if (ReadTextByte(1) == kPictureArticleMark) {
+    ShowPictureArticle();
+    return false;
+  }
+  screenMode = 2;
+  OpenArticle(1);
+  if (!lastSearchText.empty()) {
+    ui.PendingCommand = kFindCommand;
+    immediateRequest = true;
+  }
+  UpdateViewerButtons();
+  viewer.barUpdatePending = false;
+  if (FadeInPending)
+    CompleteFadeIn();
+  else
+    ApplyArticlePalette();
+  while (KeyOrButtonDown() && !platform::QuitRequested()) {
+  }
+  return true;
+}
+
+void Leave() {
+  RevealMode = kRevealCopy;
+  UseHiddenPage();
+  screenMode = 1;
+  MarkHeadLine();
+  viewer.selection = 0;
+  popupOpen = false;
+  history.depth = 0;
+  if (!externalMode) {
+    DrawBackgroundPicture(kContentsBackground, true);
+    DrawSectionList();
+    DrawArticleList();
+  }
+  LastKeyText.clear();
+  UseVisiblePage();
+  CompleteFadeIn();
+  if (settings.Turn_The_Page) {
+    HideCursor();
+    RevealPage();
+  }
+  CursorShape = kNormalShape;
+  ReleaseCursor();
+  ShowCursor();
+  while (RightDown && !platform::QuitRequested()) PollMouse();
+  ApplyContentsPalette();
+}
+
+}  // namespace
+
+void UpdateViewerButtons() {
+  EnableAllButtons();
+  if (externalMode)
+    for (int button : {kMusicButton, kContentsButton, kSaveButton, kPictureButton})
+      ui.ButtonEnabled[button] = false;
+  if (viewRange.CurrentPage <= 1) ui.ButtonEnabled[kPreviousButton] = false;
+  if (viewRange.CurrentPage >= LastPageNumber()) ui.ButtonEnabled[kNextButton] = false;
+  RedrawBottomBar();
+}
+
+void ViewArticle(uint16_t article) {
+  if (!Enter(article)) return;
+  while (!viewer.leaving) {
+    if (platform::QuitRequested()) Quit(false);
+    RunViewerTurn();
+  }
+  Leave();
+}

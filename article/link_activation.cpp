@@ -1,0 +1,144 @@
+#include "article/link_activation.h"
+
+#include "article/link_highlight.h"
+#include "article/location_history.h"
+#include "article/page_render.h"
+#include "article/page_turn.h"
+#include "article/popup.h"
+#include "article/popup_stack.h"
+#include "article/text_window.h"
+#include "article/view_range.h"
+#include "article/viewer_state.h"
+#include "content/label_table.h"
+#include "export/extract_file.h"
+#include "input/mouse_state.h"
+#include "kernel/fatal_exit.h"
+#include "kernel/run_flags.h"
+#include "ui/background_picture.h"
+#include "ui/bottom_bar.h"
+#include "ui/contents_screen.h"
+#include "ui/message_box.h"
+#include "ui/ui_state.h"
+
+namespace {
+
+constexpr uint8_t kMessageColour = 154;
+constexpr uint8_t kErrorColour = 68;
+constexpr char kSaveMark = '\xFB';
+constexpr int kPictureButton = 10;
+
+uint16_t FindLabel(const std::string& name) {
+  for (uint16_t k = 1; k <= LabelCount && k < labelTable.names.size(); ++k)
+    if (labelTable.names[k] == name) return k;
+  return 0;
+}
+
+// "Nem létező cimkére való hivatkozás: "T"", then the fatal end.
+[[noreturn]] void MissingLabel(const std::string& target) {
+  UseVisiblePage();
+  MessageBox("Nem l\x82tez\x93 cimk\x82re val\xA2 hivatkoz\xA0s: \"" + target + "\"", kErrorColour);
+  FatalExit();
+}
+
+void WaitLeftRelease() {
+  while (LeftDown) PollMouse();
+}
+
+// The label's section as the main page, or as a pop-up over it.
+void ShowLabel(uint16_t label, uint16_t page, bool asPopup) {
+  OpenLabel(label, page);
+  if (asPopup) {
+    ShowPopup();
+    popupOpen = true;
+    RedrawBottomBar();
+    return;
+  }
+  popupOpen = false;
+  DrawHeadLine();
+  UpdateViewerButtons();
+  TakeBackgroundNumber();
+  RenderPage(viewRange.CurrentPage, 0, 0, false);
+  CompleteFadeIn();
+}
+
+}  // namespace
+
+void OpenArticle(uint16_t page) {
+  SetArticleRange(page);
+  TakeBackgroundNumber();
+  MarkHeadLine();
+  UseHiddenPage();
+  DrawBackgroundPicture(sectionBackground, true);
+  UseVisiblePage();
+  BackgroundDrawn = true;
+  RenderPage(viewRange.CurrentPage, 0, 0, false);
+  popupOpen = false;
+  viewer.barUpdatePending = true;
+}
+
+void ActivateLink(int entry, std::string target, Activation how, uint16_t page,
+                  bool byEscOrSpace) {
+  startLabel.clear();
+  const bool lit = how == Activation::Link && entry > 0;
+  if (lit) {
+    HighlightLink(entry, true);
+    WaitLeftRelease();
+  }
+  bool redrawn = false;
+  const bool message = target.size() >= 1 && target[0] == '!' && target.compare(0, 2, "!!") != 0;
+  if (message) {
+    MessageBox(std::string_view(target).substr(1), kMessageColour);
+  } else if (!target.empty() && target[0] == kSaveMark) {
+    ExtractFileLink(target);
+  } else {
+    const bool asPopup = target.compare(0, 2, "!!") == 0;
+    if (asPopup) target.erase(0, 2);
+    const uint16_t label = FindLabel(target);
+    if (label == 0) {
+      if (!byEscOrSpace) MissingLabel(target);
+    } else {
+      if (asPopup && !popupOpen) ui.ButtonEnabled[kPictureButton] = false;
+      if (how != Activation::HistoryStep) PushLocation(viewRange.CurrentPage);
+      history.current = target;
+      viewer.currentLabel = target.substr(0, kLabelTextChars);
+      ShowLabel(label, how == Activation::HistoryStep ? page : 1, asPopup);
+      redrawn = true;
+    }
+  }
+  // A page drawn anew has other links under the old rectangle.
+  if (lit && !redrawn) HighlightLink(entry, false);
+  viewer.selection = 0;
+}
+
+void GoBack(bool prepareOnly, bool byEscOrSpace) {
+  if (!prepareOnly) RevealMode = kRevealCopy;
+  const Location* back = PopLocation();
+  if (!back) {
+    viewer.leaving = true;
+    return;
+  }
+  const Location to = *back;
+  const uint16_t article = OpeningViewArticle(to.name);
+  if (prepareOnly) {
+    // The location under the pop-up is current again, so that the jump
+    // about to be made puts it on the history, not the pop-up's label.
+    history.current = to.name;
+    if (article) {
+      if (!ArticleLoaded(article)) LoadText(article, true, true);
+      SetArticleRange(to.page);
+      viewer.currentLabel.clear();
+    } else if (uint16_t label = FindLabel(to.name)) {
+      OpenLabel(label, to.page);
+      viewer.currentLabel = to.name;
+    }
+    return;
+  }
+  if (article) {
+    if (!ArticleLoaded(article)) LoadText(article, true, true);
+    history.current = to.name;
+    viewer.currentLabel.clear();
+    OpenArticle(to.page);
+    return;
+  }
+  ActivateLink(0, to.name, Activation::HistoryStep, to.page, byEscOrSpace);
+}

@@ -1,0 +1,27 @@
+// Following a link: a message, a pop-up, a saved file or a jump to a
+// label; and the history steps of Back, which reopen what was left.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+enum class Activation : uint8_t {
+  Link,         // a link of the page, clicked or chosen with Enter
+  StartLabel,   // a pending jump, a "#" picture description
+  HistoryStep,  // Back to a label left earlier
+};
+
+// The opening view of the current article at `page`: the section's
+// background (faded in), the page and its links.
+void OpenArticle(uint16_t page);
+
+// Follows target (of PageLinkTable entry `entry`, 0 for none). page: the
+// page a history step returns to. byEscOrSpace: the input was Esc or Space,
+// which makes a missing label no error.
+void ActivateLink(int entry, std::string target, Activation how, uint16_t page,
+                  bool byEscOrSpace);
+
+// Back one location; at depth 0 the viewer is left. prepareOnly: a link is
+// being followed out of a pop-up, so the location under the pop-up becomes
+// the current one again without drawing anything.
+void GoBack(bool prepareOnly, bool byEscOrSpace);

@@ -1,0 +1,22 @@
+// Nested pop-ups: before a pop-up is drawn over another, the visible screen
+// and the link table of the one below are kept, so that closing the upper
+// one shows the lower one again. Only the full mode of the ExtendedStore
+// has the room (blocks 19 to 22); in low-memory mode a pop-up opened from
+// a pop-up replaces it.
+#pragma once
+
+constexpr int kPopupLevels = 4;
+
+// A pop-up is open over the page.
+extern bool popupOpen;
+// Levels kept, 0 ... kPopupLevels.
+extern int popupDepth;
+
+// Keeps the visible screen, the PageLinkTable and popupOpen as a new
+// level; false (nothing kept) in low-memory mode or with every level used.
+bool PushPopupLevel();
+// Shows the newest level again (screen, links and popupOpen) and drops
+// it; false when no level is kept.
+bool PopPopupLevel();
+// Forgets every level (entering an article).
+void ClearPopupLevels();

@@ -1,0 +1,332 @@
+#include "article/viewer_commands.h"
+
+#include <string>
+
+#include "article/file_descriptions.h"
+#include "article/link_activation.h"
+#include "article/link_highlight.h"
+#include "article/page_layout.h"
+#include "article/page_render.h"
+#include "article/page_tables.h"
+#include "article/popup_stack.h"
+#include "article/view_range.h"
+#include "article/viewer_pointer.h"
+#include "article/viewer_state.h"
+#include "article/whole_screen_picture.h"
+#include "graphics/palette.h"
+#include "input/cursor.h"
+#include "input/input_wait.h"
+#include "input/keyboard.h"
+#include "input/mouse_state.h"
+#include "kernel/not_yet_built.h"
+#include "kernel/quit.h"
+#include "kernel/run_flags.h"
+#include "platform/keyboard.h"
+#include "settings/settings_file.h"
+#include "ui/bottom_bar.h"
+#include "ui/contents_screen.h"
+#include "ui/message_box.h"
+#include "ui/ui_state.h"
+
+namespace {
+
+const std::string kEscape = "\x1b";
+const std::string kEnter = "\r";
+const std::string kSpace = " ";
+const std::string kTab = "\t";
+const std::string kShiftTab{'\0', '\t'};
+const std::string kLeftKey("\0K", 2), kRightKey("\0M", 2), kUpKey("\0H", 2), kDownKey("\0P", 2);
+const std::string kPageUpKey("\0I", 2), kPageDownKey("\0Q", 2), kHomeKey("\0G", 2),
+    kEndKey("\0O", 2);
+const std::string kDelKey("\0S", 2), kBossKey("\0;", 2), kSaveStateKey("\0<", 2);
+
+constexpr uint8_t kFindScan = 0x41;         // F7
+constexpr uint8_t kPictureViewScan = 0x29;  // the key left of "1"
+
+constexpr int16_t kQuitButton = 1, kMusicButton = 2, kFindButton = 3, kOptionsButton = 4,
+                  kContentsButton = 5, kPreviousButton = 6, kNextButton = 7, kSaveButton = 8,
+                  kBackButton = 9, kPictureButton = 10;
+constexpr int16_t kSaveStateButton = 21, kFirstPageButton = 26, kLastPageButton = 27;
+constexpr uint16_t kFindCommand = 1;
+
+constexpr int kStartLabelEntry = 51;  // the pseudo link of startLabel
+constexpr size_t kStartLabelChars = 20;
+constexpr char kFullScreenMark = '\xA8';
+constexpr uint8_t kDescriptionColour = 208;
+constexpr uint8_t kMessageColour = 154;
+
+constexpr int16_t kTopBarBottom = 60;
+constexpr int16_t kTextLeft = 8, kTextRight = 616;
+constexpr uint16_t kNormalShape = 1, kLinkShape = 6, kTopBarShape = 9;
+
+bool IsKey(const std::string& key, char lower) {
+  return key.size() == 1 && (key[0] == lower || key[0] == lower - 'a' + 'A');
+}
+
+bool OneOf(const std::string& key, std::initializer_list<const std::string*> keys) {
+  for (const std::string* k : keys)
+    if (key == *k) return true;
+  return false;
+}
+
+void WaitButtonsUp() {
+  while ((LeftDown || RightDown) && !platform::QuitRequested()) PollMouse();
+}
+
+// Tab and Shift+Tab step over the pieces of a multi-line link as one.
+void MoveSelection(bool forward) {
+  const int count = pageLinks.count;
+  if (count == 0) return;
+  int& s = viewer.selection;
+  const uint8_t role = s >= 1 && s <= count ? pageLinks.entries[s - 1].role : uint8_t{kNotChained};
+  if (forward) {
+    s += role == kFirstOfThree ? 3 : (role == kFirstOfTwo || role == kMiddleOfThree) ? 2 : 1;
+    if (s > count) s = 1;
+  } else {
+    s -= role == kLastOfThree ? 3 : (role == kSecondOfTwo || role == kMiddleOfThree) ? 2 : 1;
+    if (s < 1) s = count;
+  }
+}
+
+// A described picture chosen by a click or a digit key: a "#" description
+// is a jump to a label, any other is shown.
+void ServeDescribedPicture(const std::string& key) {
+  int entry = LeftDown ? PictureUnderPointer() : 0;
+  if (key.size() == 1 && key[0] >= '1' && key[0] <= '9') {
+    const int n = key[0] - '0';
+    entry = n <= pagePictures.count ? n : 0;
+  }
+  if (entry == 0) return;
+  const std::string description = FindFileDescription(pagePictures.entries[entry - 1].picture);
+  if (!description.empty() && description[0] == '#')
+    startLabel = description.substr(1, kStartLabelChars);
+  else if (!description.empty())
+    MessageBox(description, kDescriptionColour);
+}
+
+// A link to a full-screen picture: the picture alone until a key or
+// click, then the page again without the page-turn effect.
+void ShowFullScreenPicture(int entry, const std::string& target) {
+  HighlightLink(entry, true);
+  while (LeftDown && !platform::QuitRequested()) PollMouse();
+  uint16_t number = 0;
+  for (size_t i = 1; i <= 3 && i < target.size(); ++i)
+    if (target[i] >= '0' && target[i] <= '9')
+      number = static_cast<uint16_t>(number * 10 + target[i] - '0');
+  ShowWholeScreenPicture(number);
+  RedrawBottomBar();
+  const uint16_t turn = settings.Turn_The_Page;
+  settings.Turn_The_Page = 0;
+  RenderPage(viewRange.CurrentPage, 0, 0, false);
+  settings.Turn_The_Page = turn;
+  ApplyArticlePalette();
+  viewer.selection = 0;
+  CursorShape = MouseY <= kTopBarBottom ? kTopBarShape : kNormalShape;
+  ShowCursor();
+}
+
+// While a pop-up is open, a click or a closing key acts on it. Answers
+// whether the input was the pop-up's.
+bool ServePopup(const std::string& key, int16_t button) {
+  const bool enter = key == kEnter;
+  // The quit buttons still quit.
+  const bool click = LeftDown || RightDown ||
+                     (button > 0 && button != kQuitButton && button != kSaveStateButton);
+  const bool closing = key == kEscape || key == kDelKey;
+  if (!click && !enter && !closing) return false;
+  const int link = enter ? viewer.selection : (LeftDown ? LinkUnderPointer() : 0);
+  if ((enter || LeftDown) && link > 0) {
+    const std::string target = pageLinks.entries[link - 1].target;
+    if (target.size() >= 1 && target[0] == '!' && target.compare(0, 2, "!!") != 0) {
+      MessageBox(std::string_view(target).substr(1), kMessageColour);
+      WaitButtonsUp();
+      return true;
+    }
+    const bool nested = target.compare(0, 2, "!!") == 0 && PushPopupLevel();
+    popupOpen = false;
+    viewer.pendingJump = target.substr(0, kLabelTextChars);
+    GoBack(true, false);
+    if (!nested) {
+      ui.ButtonEnabled[kPictureButton] = true;
+      RedrawBottomBar();
+    }
+    viewer.selection = 0;
+    WaitButtonsUp();
+    return true;
+  }
+  if (enter) return true;  // Enter without a chosen link
+  WaitButtonsUp();
+  if (!PopPopupLevel()) GoBack(false, closing && key == kEscape);
+  viewer.selection = 0;
+  return true;
+}
+
+void TurnPage(bool (*turn)()) {
+  if (!turn()) return;
+  viewer.selection = 0;
+  RenderPage(viewRange.CurrentPage, 0, 0, false);
+  viewer.barUpdatePending = true;
+}
+
+// The page-turning keys, buttons and margin clicks. Answers whether one
+// was used.
+bool ServePageTurns(const std::string& key, int16_t button) {
+  const bool marginRows = kTopBarBottom < MouseY && MouseY < 431;
+  const bool leftMargin = marginRows && MouseX < kTextLeft;
+  const bool rightMargin = marginRows && MouseX > kTextRight;
+  bool (*turn)() = nullptr;
+  if (OneOf(key, {&kLeftKey, &kUpKey, &kPageUpKey}) || button == kPreviousButton ||
+      (LeftDown && leftMargin))
+    turn = PreviousPage;
+  else if (OneOf(key, {&kRightKey, &kDownKey, &kPageDownKey}) || button == kNextButton ||
+           (LeftDown && rightMargin))
+    turn = NextPage;
+  else if (key == kHomeKey || button == kFirstPageButton || (RightDown && leftMargin))
+    turn = FirstPage;
+  else if (key == kEndKey || button == kLastPageButton || (RightDown && rightMargin))
+    turn = LastPage;
+  if (!turn) return false;
+  WaitButtonsUp();
+  TurnPage(turn);
+  return true;
+}
+
+// The screens and quits of the article screen's keys and buttons.
+void ServeCommands(const std::string& key, int16_t button) {
+  if (key == kSpace || button == kContentsButton) {
+    viewer.leaving = true;
+    return;
+  }
+  if (!externalMode && (IsKey(key, 'z') || button == kMusicButton)) {
+    if (button != kMusicButton) ShowButtonPressed(kMusicButton);
+    screenMode = 3;
+    MusicCDPanel();
+    screenMode = 2;
+  }
+  if (IsKey(key, 'o') || button == kOptionsButton) {
+    if (button != kOptionsButton) ShowButtonPressed(kOptionsButton);
+    OptionsScreen();
+  }
+  if (keyScanCode == kFindScan || button == kFindButton || ui.PendingCommand == kFindCommand) {
+    ShowButtonPressed(kFindButton);
+    ui.PendingCommand = 0;
+    FindInArticle();
+  }
+  const bool pictureByRight = RightDown && MouseY < kTopBarBottom;
+  if ((keyScanCode == kPictureViewScan || button == kPictureButton || pictureByRight) &&
+      ui.ButtonEnabled[kPictureButton] && !externalMode) {
+    if (button != kPictureButton) ShowButtonPressed(kPictureButton);
+    WaitButtonsUp();
+    PictureView();
+    RenderPage(viewRange.CurrentPage, 0, 0, false);
+    viewer.barUpdatePending = true;
+  }
+  if (!externalMode && (key == kSaveStateKey || button == kSaveStateButton)) {
+    if (SaveReadingState()) Quit(false);
+  }
+  if (button == kQuitButton) Quit(false);
+  if (key == kBossKey) Quit(true);
+}
+
+// The link that Enter or the left button activates, or the start label.
+void ServeLinks(const std::string& key, bool byEscOrSpace) {
+  int pointed = (MouseActive || viewer.selection) ? LinkUnderPointer() : 0;
+  if (!startLabel.empty()) pointed = kStartLabelEntry;
+  int chosen = 0;
+  if (pointed == kStartLabelEntry)
+    chosen = kStartLabelEntry;
+  else if (key == kEnter)
+    chosen = viewer.selection;
+  else if (LeftDown)
+    chosen = pointed;
+  if (chosen == 0) return;
+  if (chosen == kStartLabelEntry) {
+    ActivateLink(0, startLabel, Activation::StartLabel, 1, byEscOrSpace);
+    return;
+  }
+  const std::string target = pageLinks.entries[chosen - 1].target;
+  if (!target.empty() && target[0] == kFullScreenMark)
+    ShowFullScreenPicture(chosen, target);
+  else
+    ActivateLink(chosen, target, Activation::Link, 1, byEscOrSpace);
+}
+
+// Back: the right button in the text area, Esc, Del, button 9, or the
+// left button on the top bar.
+bool BackRequested(const std::string& key, int16_t button) {
+  const bool inText = kTextLeft <= MouseX && MouseX <= kTextRight && kTopBarBottom < MouseY &&
+                      MouseY < 421;
+  return (RightDown && inText) || key == kEscape || key == kDelKey || button == kBackButton ||
+         (LeftDown && MouseY <= kTopBarBottom);
+}
+
+// With a keyboard selection the pointer goes to the chosen link.
+void PointAtSelection() {
+  if (viewer.selection < 1 || viewer.selection > pageLinks.count) return;
+  const PageLink& link = pageLinks.entries[viewer.selection - 1];
+  HideCursor();
+  MouseX = static_cast<int16_t>(link.left + link.width / 2 - 4);
+  MouseY = static_cast<int16_t>(link.top + 12);
+  CursorShape = kLinkShape;
+  ReleaseCursor();
+  RefreshCursor();  // drawn although the mouse rests after the key
+}
+
+}  // namespace
+
+void RunViewerTurn() {
+  if (viewer.barUpdatePending) {
+    UpdateViewerButtons();
+    viewer.barUpdatePending = false;
+  }
+  UpdateViewerPointer();
+  if (!viewer.pendingJump.empty()) {
+    startLabel = viewer.pendingJump.substr(0, kStartLabelChars);
+    viewer.pendingJump.clear();
+  }
+  if (startLabel.empty()) {
+    WaitInput(false);
+  } else {
+    LastKeyText.clear();
+    keyScanCode = kNoKey;
+  }
+  const std::string key = LastKeyText;
+  const int16_t button = BottomBarHit(true, true);
+  const bool byEscOrSpace = key == kEscape || key == kSpace;
+
+  if (popupOpen && startLabel.empty() && ServePopup(key, button)) return;
+
+  if (MouseActive)
+    viewer.selection = 0;
+  else if (key == kTab)
+    MoveSelection(true);
+  else if (key == kShiftTab)
+    MoveSelection(false);
+
+  ServeDescribedPicture(key);
+
+  if (!externalMode && (IsKey(key, 'm') || button == kSaveButton)) {
+    SaveArticle();
+    viewer.selection = 0;
+    RedrawBottomBar();
+  }
+
+  if (!popupOpen && startLabel.empty() && BackRequested(key, button)) {
+    WaitButtonsUp();
+    GoBack(false, byEscOrSpace);
+    return;
+  }
+
+  ServeLinks(key, byEscOrSpace);
+  PointAtSelection();
+
+  // While a pop-up is open its section is the current range: only its
+  // links, the selection and the quits act on it.
+  if (popupOpen) {
+    if (button == kQuitButton) Quit(false);
+    if (key == kBossKey) Quit(true);
+    return;
+  }
+  if (ServePageTurns(key, button)) return;
+  ServeCommands(key, button);
+}

@@ -1,0 +1,59 @@
+#include "article/viewer_pointer.h"
+
+#include "article/page_layout.h"
+#include "article/page_tables.h"
+#include "article/view_range.h"
+#include "input/cursor.h"
+#include "input/mouse_state.h"
+
+namespace {
+
+constexpr int16_t kTopBarBottom = 60;
+constexpr int16_t kTextLeft = 8;
+constexpr int16_t kTextRight = 616;
+constexpr int16_t kTextBottom = 420;
+constexpr int16_t kLinkHeight = 16;
+
+constexpr uint16_t kNormalShape = 1, kPreviousShape = 2, kNextShape = 3, kLinkShape = 6;
+constexpr uint16_t kPictureShape = 8, kTopBarShape = 9, kNoPreviousShape = 11,
+                   kNoNextShape = 12;
+
+uint16_t ShapeHere() {
+  if (PictureUnderPointer()) return kPictureShape;
+  if (LinkUnderPointer()) return kLinkShape;
+  if (MouseY <= kTopBarBottom) return kTopBarShape;
+  const bool textRows = kTopBarBottom < MouseY && MouseY <= kTextBottom;
+  if (textRows && MouseX < kTextLeft)
+    return viewRange.CurrentPage > 1 ? kPreviousShape : kNoPreviousShape;
+  if (textRows && MouseX > kTextRight)
+    return viewRange.CurrentPage < LastPageNumber() ? kNextShape : kNoNextShape;
+  return kNormalShape;
+}
+
+}  // namespace
+
+int PictureUnderPointer() {
+  for (int k = pagePictures.count; k >= 1; --k) {
+    const PagePicture& p = pagePictures.entries[k - 1];
+    if (p.left <= MouseX && MouseX <= p.left + p.width && p.top <= MouseY &&
+        MouseY <= p.top + p.height)
+      return k;
+  }
+  return 0;
+}
+
+int LinkUnderPointer() {
+  if (MouseX > kTextRight) return 0;
+  for (int k = 1; k <= pageLinks.count; ++k) {
+    const PageLink& link = pageLinks.entries[k - 1];
+    if (link.left <= MouseX && MouseX <= link.left + link.width && link.top <= MouseY &&
+        MouseY <= link.top + kLinkHeight)
+      return k;
+  }
+  return 0;
+}
+
+void UpdateViewerPointer() {
+  CursorShape = ShapeHere();
+  if (CursorShape != DrawnShape) ShowCursor();
+}

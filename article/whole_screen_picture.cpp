@@ -1,0 +1,25 @@
+#include "article/whole_screen_picture.h"
+
+#include "article/text_window.h"
+#include "graphics/palette.h"
+#include "graphics/palette_fades.h"
+#include "graphics/screen.h"
+#include "input/cursor.h"
+#include "input/keyboard.h"
+#include "picture/picture_display.h"
+#include "settings/settings_file.h"
+#include "ui/contents_screen.h"
+
+void ShowWholeScreenPicture(uint16_t picture) {
+  HideCursor();
+  InitGraphics(settings.Main_Font);
+  // The picture is decoded in the work buffer that holds the text window.
+  SaveTextWindow();
+  ShowPicture(0, 0, picture, kFullScreenPicture);
+  RestoreTextWindow();
+  WaitKeyOrClick();
+  FadeOut(3);
+  InitGraphics(settings.Main_Font);
+  BlackPalette();
+  RedrawFrame();
+}

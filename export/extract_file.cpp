@@ -1,0 +1,85 @@
+#include "export/extract_file.h"
+
+#include <algorithm>
+#include <span>
+#include <string>
+
+#include "article/text_window.h"
+#include "content/content_block.h"
+#include "content/issue_file.h"
+#include "kernel/machine_release.h"
+#include "kernel/shared_buffers.h"
+#include "platform/files.h"
+#include "ui/message_box.h"
+
+namespace {
+
+constexpr uint32_t kCopyBlockBytes = 64000;
+constexpr uint8_t kErrorColour = 68;
+constexpr uint8_t kSavedColour = 184;
+
+void CheckFile(int error) {
+  if (error != platform::kFileOk) IoErrorStop(error);
+}
+
+void RefuseMissingFile(std::string_view number) {
+  MessageBox("Nincs ilyen file az \xA3js\xA0gban: " + std::string(number), kErrorColour);
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+bool SafeFileName(std::string_view name) {
+  if (name.empty() || name.front() == '.') return false;
+  bool named = false;
+  for (char c : name) {
+    const auto byte = static_cast<uint8_t>(c);
+    if (byte < 0x20 || byte == 0x7F || c == '/' || c == '\\' || c == ':') return false;
+    if (c != '.' && c != ' ') named = true;
+  }
+  return named;
+}
+
+bool ExtractFile(uint16_t file, std::string_view name) {
+  if (file < 1 || file > FileCount) {
+    RefuseMissingFile(std::to_string(file));
+    return false;
+  }
+  if (!SafeFileName(name)) {
+    MessageBox("A file neve nem megengedett: \"" + std::string(name) + "\"", kErrorColour);
+    return false;
+  }
+  uint32_t size = FileTable[file + 1] - FileTable[file];
+
+  SaveTextWindow();
+  platform::File issue;
+  platform::File output;
+  CheckFile(issue.OpenRead(platform::IssueFilePath()));
+  CheckFile(output.Create(std::string(name)));
+  CheckFile(issue.Seek(ContentOffset + FilesBase + FileTable[file]));
+  std::span<uint8_t> buffer = WorkBuffer();
+  while (size > 0) {
+    const uint32_t block = std::min(size, kCopyBlockBytes);
+    CheckFile(issue.ReadExact(buffer.data(), block));
+    CheckFile(output.Write(buffer.data(), block));
+    size -= block;
+  }
+  CheckFile(output.Close());
+  CheckFile(issue.Close());
+  RestoreTextWindow();
+  return true;
+}
+
+void ExtractFileLink(std::string_view target) {
+  const std::string_view digits = target.substr(std::min<size_t>(1, target.size()), 3);
+  if (digits.size() < 3 || !std::all_of(digits.begin(), digits.end(), IsDigit)) {
+    RefuseMissingFile(digits);
+    return;
+  }
+  uint16_t file = 0;
+  for (char c : digits) file = static_cast<uint16_t>(10 * file + (c - '0'));
+  const std::string_view name = target.substr(4);
+  if (ExtractFile(file, name))
+    MessageBox("A file a lemezre kimentve \x80" + std::string(name) + "\" n\x82ven.", kSavedColour);
+}

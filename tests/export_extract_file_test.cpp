@@ -1,0 +1,237 @@
+// Saving an embedded file into the current directory: the bytes copied in
+// 64,000-byte blocks, the text window kept, the link form with its
+// confirmation, and the refusals of names and numbers that must not be
+// written, with nothing left on the disk.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "article/text_window.h"
+#include "content/content_block.h"
+#include "export/extract_file.h"
+#include "graphics/screen.h"
+#include "input/cursor.h"
+#include "input/keyboard.h"
+#include "input/timer_ticks.h"
+#include "platform/console.h"
+#include "platform/files.h"
+#include "platform/host/host_input.h"
+#include "platform/video.h"
+#include "tests/article_fixture.h"
+#include "tests/test_platform.h"
+#include "ui/message_box.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<uint8_t>;
+
+constexpr uint16_t kNotesFile = 7;
+constexpr uint16_t kEmptyFile = 8;
+constexpr uint16_t kOneBlockFile = 22;
+constexpr uint16_t kTwoBlockFile = 23;
+constexpr uint16_t kFileCount = 23;
+
+// Bytes that differ from block to block, so a block read from the wrong
+// place shows.
+Bytes Filled(size_t count, uint32_t seed) {
+  Bytes bytes(count);
+  for (size_t i = 0; i < count; ++i)
+    bytes[i] = static_cast<uint8_t>(((i + seed) * 2654435761u) >> 24);
+  return bytes;
+}
+
+std::string AsString(const Bytes& bytes) { return {bytes.begin(), bytes.end()}; }
+
+// A link target saving a file: 0xFB, then digits and name.
+std::string SaveTarget(const std::string& rest) { return '\xFB' + rest; }
+
+class ExtractFileTest : public article_testing::ArticleTest {
+ protected:
+  static inline int ticks = 0;
+  static inline int pressAt = 0;
+  static inline int quietUntil = 0;
+  static inline bool answering = false;
+  static inline std::vector<Bytes> boxes;  // lines 234-265 of every box shown
+
+  static bool BoxVisible() {
+    const uint8_t* line = platform::FrameBuffer() + (DisplayStartLine() + 234) * 640;
+    for (int x = 0; x < 640; ++x)
+      if (line[x] == 131) return true;
+    return false;
+  }
+
+  // Takes a picture of each box once it is there and answers it with a key
+  // (a key also comes after a while without a box, so nothing can hang). A
+  // box stays until answered, so a few ticks without looking after the
+  // answer cannot miss the next one.
+  static void AnswerBoxes() {
+    ++ticks;
+    if (!answering && ticks > quietUntil && BoxVisible()) {
+      const uint8_t* top = platform::FrameBuffer() + (DisplayStartLine() + 234) * 640;
+      boxes.emplace_back(top, top + 32 * 640);
+      answering = true;
+      pressAt = ticks + 1;
+    }
+    if (ticks >= pressAt + 300) pressAt = ticks;
+    if (ticks == pressAt) platform::host::HostKey(0x1C, false, true);
+    if (ticks == pressAt + 2) {
+      platform::host::HostKey(0x1C, false, false);
+      answering = false;
+      quietUntil = ticks + 3;
+    }
+  }
+
+  void SetUp() override {
+    ArticleTest::SetUp();
+    IssueContents contents = testing_support::SmallIssue();
+    articleText = article_testing::NumberedLines(4000);
+    contents.articles[0].text.assign(articleText.begin(), articleText.end());
+    contents.files.resize(kFileCount);
+    contents.files[kNotesFile - 1] = Bytes{'J', 'e', 'g', 'y', 'z', 'e', 't', '\r', '\n', 0, 0xFF};
+    contents.files[kOneBlockFile - 1] = Filled(64000, 1);
+    contents.files[kTwoBlockFile - 1] = Filled(64001, 2);
+    embedded = contents.files;
+    ASSERT_EQ(Load(testing_support::BareIssueBytes(contents)), std::nullopt);
+    LoadText(1, true, true);
+    InitGraphics(1);
+
+    InstallKeyboardHandler();
+    ResetTickCount();
+    InstallTickHandler();
+    ticks = pressAt = quietUntil = 0;
+    answering = false;
+    boxes.clear();
+    SetTickWork(AnswerBoxes);
+
+    ASSERT_EQ(platform::CurrentDirectory(startDirectory), 0);
+    root = testing_support::MakeTempDir();
+    fs::create_directories(root + "work/sub");
+    ASSERT_EQ(platform::ChangeDirectory(root + "work"), 0);
+  }
+
+  void TearDown() override {
+    platform::ChangeDirectory(startDirectory);
+    fs::remove_all(root);
+    SetTickWork(nullptr);
+    RemoveTickHandler();
+    RemoveKeyboardHandler();
+    if (platform::InGraphicsMode()) HideCursor();
+    ArticleTest::TearDown();
+  }
+
+  // Everything under the temporary root, as relative paths.
+  std::set<std::string> Tree() const {
+    std::set<std::string> paths;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root))
+      paths.insert(fs::relative(entry.path(), root).string());
+    return paths;
+  }
+
+  // Expects exactly one box since the last check, looking as MessageBox
+  // draws text in colour.
+  void ExpectBox(const std::string& text, uint8_t colour, const std::string& what) {
+    ASSERT_EQ(boxes.size(), 1u) << what;
+    const Bytes shown = boxes[0];
+    boxes.clear();
+    MessageBox(text, colour);
+    ASSERT_EQ(boxes.size(), 1u) << what;
+    EXPECT_TRUE(boxes[0] == shown)
+        << what << ": not the box of \"" << platform::Cp437ToUtf8(text) << "\"";
+    boxes.clear();
+  }
+
+  std::string articleText;
+  std::vector<Bytes> embedded;
+  std::string startDirectory;
+  std::string root;
+};
+
+TEST_F(ExtractFileTest, CopiesTheFileByteForByteAndKeepsTheTextWindow) {
+  const TextWindow windowBefore = textWindow;
+  struct Case {
+    uint16_t file;
+    std::string name;
+  } cases[] = {
+      {kNotesFile, "NOTES.TXT"},     // a few bytes
+      {kOneBlockFile, "ONE.DAT"},    // one whole block
+      {kTwoBlockFile, "TWO.DAT"},    // one byte into a second block
+      {kEmptyFile, "EMPTY.DAT"},     // nothing to copy
+      {kNotesFile, "K\x82p a.txt"},  // code-page letters, a space
+  };
+  for (const Case& c : cases) {
+    EXPECT_TRUE(ExtractFile(c.file, c.name)) << c.name;
+    EXPECT_TRUE(testing_support::ReadFile(c.name) == AsString(embedded[c.file - 1])) << c.name;
+    EXPECT_TRUE(boxes.empty()) << c.name << ": a box after a good copy";
+    boxes.clear();
+
+    EXPECT_EQ(textWindow.base, windowBefore.base) << c.name;
+    EXPECT_EQ(textWindow.count, windowBefore.count) << c.name;
+    std::string read;
+    for (uint32_t p = 1; p <= textWindow.count; ++p) read += static_cast<char>(ReadTextByte(p));
+    EXPECT_TRUE(read == articleText.substr(0, windowBefore.count))
+        << c.name << ": the text window was not put back";
+  }
+}
+
+TEST_F(ExtractFileTest, ALinkSavesUnderItsNameOverwritingAndConfirms) {
+  testing_support::WriteFile("NOTES.TXT", std::string(100, 'x'));
+  ExtractFileLink(SaveTarget("007NOTES.TXT"));
+  EXPECT_TRUE(testing_support::ReadFile("NOTES.TXT") == AsString(embedded[kNotesFile - 1]));
+  ExpectBox("A file a lemezre kimentve \x80NOTES.TXT\" n\x82ven.", 184, "confirmation");
+}
+
+TEST_F(ExtractFileTest, NamesThatLeaveTheDirectoryOrAreNoNamesAreRefused) {
+  const std::set<std::string> before = Tree();
+  const std::string names[] = {
+      "../UP.TXT",   "sub/IN.TXT", "/tmp/ABS.TXT", "sub\\IN.TXT",
+      "C:NOTES.TXT", ".",          "..",           "",
+      "   ",         ". .",        "...",          ".profile",
+      "a\001b",      "tab\tx",     "del\x7F",      std::string("nul\0.txt", 8),
+  };
+  for (const std::string& name : names) {
+    EXPECT_FALSE(ExtractFile(kNotesFile, name)) << platform::Cp437ToUtf8(name);
+    ExpectBox("A file neve nem megengedett: \"" + name + "\"", 68, platform::Cp437ToUtf8(name));
+    EXPECT_EQ(Tree(), before) << platform::Cp437ToUtf8(name) << ": something was written";
+  }
+  EXPECT_FALSE(fs::exists("/tmp/ABS.TXT"));
+}
+
+TEST_F(ExtractFileTest, NumbersOutsideTheFileSectionAreRefused) {
+  const std::set<std::string> before = Tree();
+  for (uint16_t file : {uint16_t{0}, uint16_t{kFileCount + 1}, uint16_t{300}}) {
+    EXPECT_FALSE(ExtractFile(file, "NOTES.TXT")) << file;
+    ExpectBox("Nincs ilyen file az \xA3js\xA0gban: " + std::to_string(file), 68,
+              std::to_string(file));
+  }
+  struct Case {
+    std::string target, shown;
+  } links[] = {
+      {SaveTarget("999NOTES.TXT"), "999"},
+      {SaveTarget("0x7NOTES.TXT"), "0x7"},  // no number
+      {SaveTarget("12"), "12"},             // too short
+      {SaveTarget(""), ""},
+  };
+  for (const Case& c : links) {
+    ExtractFileLink(c.target);
+    ExpectBox("Nincs ilyen file az \xA3js\xA0gban: " + c.shown, 68, c.shown);  // no confirmation
+  }
+  EXPECT_EQ(Tree(), before);
+}
+
+TEST_F(ExtractFileTest, AFullDiskEndsThroughTheIoErrorStop) {
+  fs::create_symlink("/dev/full", "FULL.DAT");
+  EXPECT_EQ(testing_support::RunUntilExit([] { ExtractFile(kTwoBlockFile, "FULL.DAT"); }), 0);
+  EXPECT_NE(platform::ConsoleText().find("160"), std::string::npos) << platform::ConsoleText();
+}
+
+TEST(SafeFileNameTest, PlainNamesInTheDirectoryAreAccepted) {
+  for (const char* name : {"NOTES.TXT", "a", "README", "x.", "a b.c", "K\x82P.LBM", "-x"})
+    EXPECT_TRUE(SafeFileName(name)) << name;
+}
+
+}  // namespace
