@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "platform/console.h"
 #include "platform/exit.h"
@@ -56,12 +57,25 @@ std::optional<int> RunUntilExit(const std::function<void()>& body) {
   return std::nullopt;
 }
 
+namespace {
+// The directories a test binary made, removed when it ends.
+struct TempDirs {
+  std::vector<std::filesystem::path> made;
+  ~TempDirs() {
+    std::error_code ignored;
+    for (const auto& dir : made) std::filesystem::remove_all(dir, ignored);
+  }
+};
+TempDirs tempDirs;
+}  // namespace
+
 std::string MakeTempDir() {
   static int counter = 0;
   auto base = std::filesystem::temp_directory_path() /
               ("taviron-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
   std::filesystem::remove_all(base);
   std::filesystem::create_directories(base);
+  tempDirs.made.push_back(base);
   return base.string() + "/";
 }
 
