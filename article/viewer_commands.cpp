@@ -8,11 +8,13 @@
 #include "article/page_layout.h"
 #include "article/page_render.h"
 #include "article/page_tables.h"
+#include "article/page_turn.h"
 #include "article/popup_stack.h"
 #include "article/view_range.h"
 #include "article/viewer_pointer.h"
 #include "article/viewer_state.h"
 #include "article/whole_screen_picture.h"
+#include "export/extract_file.h"
 #include "graphics/palette.h"
 #include "input/cursor.h"
 #include "input/input_wait.h"
@@ -52,6 +54,7 @@ constexpr uint16_t kFindCommand = 1;
 constexpr int kStartLabelEntry = 51;  // the pseudo link of startLabel
 constexpr size_t kStartLabelChars = 20;
 constexpr char kFullScreenMark = '\xA8';
+constexpr char kSaveMark = '\xFB';
 constexpr uint8_t kDescriptionColour = 208;
 constexpr uint8_t kMessageColour = 154;
 
@@ -142,10 +145,33 @@ bool ServePopup(const std::string& key, int16_t button) {
       WaitButtonsUp();
       return true;
     }
-    const bool nested = target.compare(0, 2, "!!") == 0 && PushPopupLevel();
+    // A file is saved with the pop-up left open; a full-screen picture
+    // closes it and shows the page under it afterwards. Neither is a label
+    // to jump to.
+    if (!target.empty() && target[0] == kSaveMark) {
+      ExtractFileLink(target);
+      WaitButtonsUp();
+      return true;
+    }
+    if (!target.empty() && target[0] == kFullScreenMark) {
+      popupOpen = false;
+      GoBack(true, false);
+      ShowFullScreenPicture(link, target);
+      ui.ButtonEnabled[kPictureButton] = true;
+      RedrawBottomBar();
+      return true;
+    }
+    const bool toPopup = target.compare(0, 2, "!!") == 0;
+    const bool nested = toPopup && PushPopupLevel();
     popupOpen = false;
     viewer.pendingJump = target.substr(0, kLabelTextChars);
     GoBack(true, false);
+    if (toPopup && !nested) {
+      // Without a kept level the new pop-up replaces this one: the page
+      // under it comes back first.
+      RevealMode = kRevealCopy;
+      RenderPage(viewRange.CurrentPage, 0, 0, false);
+    }
     if (!nested) {
       ui.ButtonEnabled[kPictureButton] = true;
       RedrawBottomBar();
