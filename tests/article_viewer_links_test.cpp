@@ -151,33 +151,18 @@ TEST(ViewerPointer, NoLinkLiesRightOfX616) {
   MouseActive = keptActive;
 }
 
-TEST_F(ViewerLinks, AHashDescriptionJumpsToTheLabelOfItsFirstTwentyCharacters) {
-  const struct {
-    std::string description;
-    std::string message;  // empty: the jump is made
-  } cases[] = {
-      {"#tizenhat_betus_c", ""},
-      // Labels hold 16 characters, so a name of 20 matches none.
-      {"#tizenhat_betus_cimke_vege",
-       "Nem l\x82tez\x93 cimk\x82re val\xA2 hivatkoz\xA0s: \"tizenhat_betus_cimke\""},
-  };
-  for (const auto& c : cases) {
-    DemoReader reader;
-    BuildFixtureIssue(reader,
-                      {{"Kepes", "{@pre}Kep: {@P070}\n"}, {"Cel", "#tizenhat_betus_c\nA cel.\n"}},
-                      {{70, "art/070.lbm", c.description}});
-    auto run = reader.Run(OpenArticle(1) + Park() + Keys({"1"}) + "wait 20\nshot after\n" +
-                          Click("left", 185, 455) + "wait 400\nshot later\n");
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    Shot after = reader.ShotNamed("after");
-    if (c.message.empty()) {
-      EXPECT_TRUE(FirstRowShows(after, "A cel.")) << c.description;
-      EXPECT_FALSE(reader.ShotNamed("later").Empty()) << "the reader goes on";
-    } else {
-      EXPECT_TRUE(ShowsMessage(after, c.message)) << c.description;
-      EXPECT_TRUE(reader.ShotNamed("later").Empty()) << "the reader has ended";
-    }
-  }
+// A "#" description jumps to a label; tavpack refuses one that names no
+// label (a description longer than a label name among them).
+TEST_F(ViewerLinks, AHashDescriptionJumpsToItsLabel) {
+  DemoReader reader;
+  BuildFixtureIssue(reader,
+                    {{"Kepes", "{@pre}Kep: {@P070}\n"}, {"Cel", "#tizenhat_betus_c\nA cel.\n"}},
+                    {{70, "art/070.lbm", "#tizenhat_betus_c"}});
+  auto run = reader.Run(OpenArticle(1) + Park() + Keys({"1"}) + "wait 20\nshot after\n" +
+                        "wait 400\nshot later\n");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_TRUE(FirstRowShows(reader.ShotNamed("after"), "A cel."));
+  EXPECT_FALSE(reader.ShotNamed("later").Empty()) << "the reader goes on";
 }
 
 TEST_F(ViewerLinks, AJumpToAMissingLabelShowsItsNameAndEndsTheProgram) {

@@ -44,6 +44,12 @@ const std::vector<Refusal>& Refusals() {
        "b.txt:2:", "label 'elso' is defined twice"},
       {"link to no label", [](SourceFiles& f) { f["a.txt"] = "Szöveg.\n\nLásd {{itt\\sehol}}.\n"; },
        "a.txt:3:", "link to label 'sehol', which no article defines"},
+      {"picture description that jumps to no label",
+       [](SourceFiles& f) {
+         f["issue.txt"] += "\n[file 30]\nsource = x.dat\ndescription = #masodik_es_meg_tobbet\n";
+         f["x.dat"] = "adat";
+       },
+       "issue.txt:21:", "jumps to label 'masodik_es_meg_tobbe', which no article defines"},
       {"label name too long",
        [](SourceFiles& f) { f["b.txt"] = "#masodik\nx\n#tizenhetbetusneve\ny\n"; },
        "b.txt:3:", "at most 16"},

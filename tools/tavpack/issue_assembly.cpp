@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kFirstMusicFile = 25;
 constexpr int kMusicModules = 3;
+constexpr size_t kDescriptionJumpChars = 20;  // what the reader keeps of the label
 
 struct SourceArticle {
   const ManifestArticle* entry;
@@ -169,6 +170,19 @@ class Assembler {
     return CheckSize(kFileCatalogueFile, kMaxFileCatalogueBytes, 0);
   }
 
+  // A description "#name" makes a click on the picture jump to the label
+  // named by its first 20 characters; the reader ends the program on a
+  // label it cannot find.
+  bool DescriptionJump(const ManifestFile& file) {
+    if (!file.catalogueText || file.catalogueText->empty() || file.catalogueText->front() != '#')
+      return true;
+    const std::string label = file.catalogueText->substr(1, kDescriptionJumpChars);
+    if (names_.labels.count(label)) return true;
+    return Fault(file.line, "the description of file " + std::to_string(file.number) +
+                                " jumps to label '" + CodePageToSource(label, false) +
+                                "', which no article defines");
+  }
+
   bool References() {
     names_.files.assign(c_.files.size() + 1, false);
     for (size_t n = 1; n <= c_.files.size(); ++n) names_.files[n] = Exists(static_cast<int>(n));
@@ -180,6 +194,8 @@ class Assembler {
                                      " is not a file of the issue");
       if (!CheckReferences(article.text, article.path, names_, error_)) return false;
     }
+    for (const ManifestFile& file : m_.files)
+      if (!DescriptionJump(file)) return false;
     int modules = std::min(static_cast<int>(m_.musicTitles.size()) - 1, kMusicModules);
     for (int i = 1; i <= modules; ++i)
       if (!Exists(kFirstMusicFile + i - 1))
