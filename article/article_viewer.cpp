@@ -4,15 +4,16 @@
 
 #include "article/link_activation.h"
 #include "article/location_history.h"
+#include "article/markup.h"
 #include "article/page_layout.h"
 #include "article/page_render.h"
 #include "article/page_turn.h"
 #include "article/popup_stack.h"
 #include "article/text_window.h"
 #include "article/view_range.h"
-#include "article/whole_screen_picture.h"
 #include "article/viewer_commands.h"
 #include "article/viewer_state.h"
+#include "article/whole_screen_picture.h"
 #include "graphics/palette.h"
 #include "input/cursor.h"
 #include "input/input_wait.h"
@@ -33,33 +34,19 @@ ViewerState viewer;
 
 namespace {
 
-constexpr uint8_t kPictureArticleMark = 0xA8;
 constexpr int16_t kContentsBackground = 13;
-constexpr uint16_t kNormalShape = 1;
 constexpr uint16_t kFindCommand = 1;
-constexpr int kMusicButton = 2, kContentsButton = 5, kPreviousButton = 6, kNextButton = 7,
-              kSaveButton = 8, kPictureButton = 10;
-
-// The picture number written in text bytes 2 ... 4.
-uint16_t PictureNumberOfText() {
-  uint16_t number = 0;
-  for (uint32_t position = 2; position <= 4; ++position) {
-    const uint8_t digit = ReadTextByte(position);
-    if (digit >= '0' && digit <= '9') number = static_cast<uint16_t>(number * 10 + digit - '0');
-  }
-  return number;
-}
 
 // A picture-only article: the picture alone until a key or click, then the
 // contents screen again.
-void ShowPictureArticle() {
-  ShowWholeScreenPicture(PictureNumberOfText());
+void ShowPictureArticle(int picture) {
+  ShowWholeScreenPicture(static_cast<uint16_t>(picture));
   EnableAllButtons();
   DrawBackgroundPicture(kContentsBackground, true);
   DrawSectionList();
   DrawArticleList();
   CompleteFadeIn();
-  CursorShape = kNormalShape;
+  CursorShape = kNormalCursor;
   ReleaseCursor();
   ShowCursor();
   ApplyContentsPalette();
@@ -73,8 +60,8 @@ bool Enter(uint16_t article) {
   LastKeyText.clear();
   if (!externalMode && !ArticleLoaded(article)) LoadText(article, true, true);
   StartHistory(article);
-  if (ReadTextByte(1) == kPictureArticleMark) {
-    ShowPictureArticle();
+  if (int picture = 0; PictureOnlyArticle(picture)) {
+    ShowPictureArticle(picture);
     return false;
   }
   screenMode = 2;
@@ -114,7 +101,7 @@ void Leave() {
     HideCursor();
     RevealPage();
   }
-  CursorShape = kNormalShape;
+  CursorShape = kNormalCursor;
   ReleaseCursor();
   ShowCursor();
   while (RightDown && !platform::QuitRequested()) PollMouse();

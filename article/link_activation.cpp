@@ -2,6 +2,7 @@
 
 #include "article/link_highlight.h"
 #include "article/location_history.h"
+#include "article/markup.h"
 #include "article/page_render.h"
 #include "article/page_turn.h"
 #include "article/popup.h"
@@ -24,8 +25,6 @@ namespace {
 
 constexpr uint8_t kMessageColour = 154;
 constexpr uint8_t kErrorColour = 68;
-constexpr char kSaveMark = '\xFB';
-constexpr int kPictureButton = 10;
 
 uint16_t FindLabel(const std::string& name) {
   for (uint16_t k = 1; k <= LabelCount && k < labelTable.names.size(); ++k)
@@ -63,6 +62,17 @@ void ShowLabel(uint16_t label, uint16_t page, bool asPopup) {
 
 }  // namespace
 
+bool IsMessageTarget(std::string_view target) {
+  return !target.empty() && target[0] == '!' && !IsPopupTarget(target);
+}
+bool IsPopupTarget(std::string_view target) { return target.substr(0, 2) == "!!"; }
+bool IsSaveTarget(std::string_view target) {
+  return !target.empty() && static_cast<uint8_t>(target[0]) == kSaveTargetMark;
+}
+bool IsPictureTarget(std::string_view target) {
+  return !target.empty() && static_cast<uint8_t>(target[0]) == kPictureTargetMark;
+}
+
 void OpenArticle(uint16_t page) {
   SetArticleRange(page);
   TakeBackgroundNumber();
@@ -85,13 +95,12 @@ void ActivateLink(int entry, std::string target, Activation how, uint16_t page,
     WaitLeftRelease();
   }
   bool redrawn = false;
-  const bool message = target.size() >= 1 && target[0] == '!' && target.compare(0, 2, "!!") != 0;
-  if (message) {
+  if (IsMessageTarget(target)) {
     MessageBox(std::string_view(target).substr(1), kMessageColour);
-  } else if (!target.empty() && target[0] == kSaveMark) {
+  } else if (IsSaveTarget(target)) {
     ExtractFileLink(target);
   } else {
-    const bool asPopup = target.compare(0, 2, "!!") == 0;
+    const bool asPopup = IsPopupTarget(target);
     if (asPopup) target.erase(0, 2);
     const uint16_t label = FindLabel(target);
     if (label == 0) {
@@ -119,26 +128,25 @@ void GoBack(bool prepareOnly, bool byEscOrSpace) {
   }
   const Location to = *back;
   const uint16_t article = OpeningViewArticle(to.name);
+  if (article) {
+    if (!ArticleLoaded(article)) LoadText(article, true, true);
+    history.current = to.name;
+    viewer.currentLabel.clear();
+  }
   if (prepareOnly) {
     // The location under the pop-up is current again, so that the jump
     // about to be made puts it on the history, not the pop-up's label.
     history.current = to.name;
     if (article) {
-      if (!ArticleLoaded(article)) LoadText(article, true, true);
       SetArticleRange(to.page);
-      viewer.currentLabel.clear();
     } else if (uint16_t label = FindLabel(to.name)) {
-      OpenLabel(label, to.page);
       viewer.currentLabel = to.name;
+      OpenLabel(label, to.page);
     }
     return;
   }
-  if (article) {
-    if (!ArticleLoaded(article)) LoadText(article, true, true);
-    history.current = to.name;
-    viewer.currentLabel.clear();
+  if (article)
     OpenArticle(to.page);
-    return;
-  }
-  ActivateLink(0, to.name, Activation::HistoryStep, to.page, byEscOrSpace);
+  else
+    ActivateLink(0, to.name, Activation::HistoryStep, to.page, byEscOrSpace);
 }

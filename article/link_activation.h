@@ -4,6 +4,14 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+
+// The kinds of target that jump nowhere or not as a page: a "!" message, a
+// "!!" pop-up, a file to save (0xFB), a full-screen picture (0xA8).
+bool IsMessageTarget(std::string_view target);
+bool IsPopupTarget(std::string_view target);
+bool IsSaveTarget(std::string_view target);
+bool IsPictureTarget(std::string_view target);
 
 enum class Activation : uint8_t {
   Link,         // a link of the page, clicked or chosen with Enter

@@ -49,6 +49,16 @@ int ThreeDigitNumber(uint32_t position) {
   return number;
 }
 
+std::optional<uint16_t> ThreeDigitNumber(std::string_view text) {
+  if (text.size() < 3) return std::nullopt;
+  uint16_t number = 0;
+  for (size_t i = 0; i < 3; ++i) {
+    if (!IsDigit(static_cast<uint8_t>(text[i]))) return std::nullopt;
+    number = static_cast<uint16_t>(10 * number + (text[i] - '0'));
+  }
+  return number;
+}
+
 LinePrefix ReadLinePrefix(uint32_t lineStart) {
   LinePrefix prefix;
   switch (ReadTextByte(lineStart)) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 constexpr uint8_t kCommandByte = 0x7F;    // followed by one command letter
@@ -21,6 +22,8 @@ constexpr uint8_t kTargetMark = '\\';
 constexpr uint8_t kLinkClose = '}';  // two of them close a link
 constexpr uint8_t kChainUp = 0x18;   // target markers of chained links
 constexpr uint8_t kChainDown = 0x19;
+constexpr uint8_t kSaveTargetMark = 0xFB;     // a target saving an embedded file
+constexpr uint8_t kPictureTargetMark = 0xA8;  // a target showing a full-screen picture
 constexpr uint8_t kLowQuote = 0x80;   // „
 constexpr uint8_t kDashGlyph = 0x9E;  // drawn widened so dashes join
 constexpr uint8_t kCarriageReturn = 0x0D;
@@ -70,6 +73,9 @@ int InitialLetterPicture(uint8_t letter);
 // of them is not a digit (0 names no picture, so the picture display
 // reports it).
 int ThreeDigitNumber(uint32_t position);
+// The same for the start of a text (the file or picture number of a link
+// target); none when it does not start with three digits.
+std::optional<uint16_t> ThreeDigitNumber(std::string_view text);
 
 // The prefix a displayed line may open with. The six justification digits
 // are taken as digits; a byte that is not one counts as 0.

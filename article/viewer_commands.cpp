@@ -5,6 +5,7 @@
 #include "article/file_descriptions.h"
 #include "article/link_activation.h"
 #include "article/link_highlight.h"
+#include "article/markup.h"
 #include "article/page_layout.h"
 #include "article/page_render.h"
 #include "article/page_tables.h"
@@ -18,6 +19,7 @@
 #include "graphics/palette.h"
 #include "input/cursor.h"
 #include "input/input_wait.h"
+#include "input/key_text.h"
 #include "input/keyboard.h"
 #include "input/mouse_state.h"
 #include "kernel/not_yet_built.h"
@@ -32,39 +34,18 @@
 
 namespace {
 
-const std::string kEscape = "\x1b";
-const std::string kEnter = "\r";
-const std::string kSpace = " ";
-const std::string kTab = "\t";
-const std::string kShiftTab{'\0', '\t'};
-const std::string kLeftKey("\0K", 2), kRightKey("\0M", 2), kUpKey("\0H", 2), kDownKey("\0P", 2);
-const std::string kPageUpKey("\0I", 2), kPageDownKey("\0Q", 2), kHomeKey("\0G", 2),
-    kEndKey("\0O", 2);
-const std::string kDelKey("\0S", 2), kBossKey("\0;", 2), kSaveStateKey("\0<", 2);
-
 constexpr uint8_t kFindScan = 0x41;         // F7
 constexpr uint8_t kPictureViewScan = 0x29;  // the key left of "1"
 
-constexpr int16_t kQuitButton = 1, kMusicButton = 2, kFindButton = 3, kOptionsButton = 4,
-                  kContentsButton = 5, kPreviousButton = 6, kNextButton = 7, kSaveButton = 8,
-                  kBackButton = 9, kPictureButton = 10;
-constexpr int16_t kSaveStateButton = 21, kFirstPageButton = 26, kLastPageButton = 27;
 constexpr uint16_t kFindCommand = 1;
 
 constexpr int kStartLabelEntry = 51;  // the pseudo link of startLabel
 constexpr size_t kStartLabelChars = 20;
-constexpr char kFullScreenMark = '\xA8';
-constexpr char kSaveMark = '\xFB';
 constexpr uint8_t kDescriptionColour = 208;
 constexpr uint8_t kMessageColour = 154;
 
 constexpr int16_t kTopBarBottom = 60;
 constexpr int16_t kTextLeft = 8, kTextRight = 616;
-constexpr uint16_t kNormalShape = 1, kLinkShape = 6, kTopBarShape = 9;
-
-bool IsKey(const std::string& key, char lower) {
-  return key.size() == 1 && (key[0] == lower || key[0] == lower - 'a' + 'A');
-}
 
 bool OneOf(const std::string& key, std::initializer_list<const std::string*> keys) {
   for (const std::string* k : keys)
@@ -112,11 +93,7 @@ void ServeDescribedPicture(const std::string& key) {
 void ShowFullScreenPicture(int entry, const std::string& target) {
   HighlightLink(entry, true);
   while (LeftDown && !platform::QuitRequested()) PollMouse();
-  uint16_t number = 0;
-  for (size_t i = 1; i <= 3 && i < target.size(); ++i)
-    if (target[i] >= '0' && target[i] <= '9')
-      number = static_cast<uint16_t>(number * 10 + target[i] - '0');
-  ShowWholeScreenPicture(number);
+  ShowWholeScreenPicture(ThreeDigitNumber(std::string_view(target).substr(1)).value_or(0));
   RedrawBottomBar();
   const uint16_t turn = settings.Turn_The_Page;
   settings.Turn_The_Page = 0;
@@ -124,23 +101,23 @@ void ShowFullScreenPicture(int entry, const std::string& target) {
   settings.Turn_The_Page = turn;
   ApplyArticlePalette();
   viewer.selection = 0;
-  CursorShape = MouseY <= kTopBarBottom ? kTopBarShape : kNormalShape;
+  CursorShape = MouseY <= kTopBarBottom ? kTopBarCursor : kNormalCursor;
   ShowCursor();
 }
 
 // While a pop-up is open, a click or a closing key acts on it. Answers
 // whether the input was the pop-up's.
 bool ServePopup(const std::string& key, int16_t button) {
-  const bool enter = key == kEnter;
+  const bool enter = key == kEnterKey;
   // The quit buttons still quit.
   const bool click = LeftDown || RightDown ||
-                     (button > 0 && button != kQuitButton && button != kSaveStateButton);
-  const bool closing = key == kEscape || key == kDelKey;
+                     (button > 0 && button != kQuitButton && button != kQuitRightButton);
+  const bool closing = key == kEscapeKey || key == kDelKey;
   if (!click && !enter && !closing) return false;
   const int link = enter ? viewer.selection : (LeftDown ? LinkUnderPointer() : 0);
   if ((enter || LeftDown) && link > 0) {
     const std::string target = pageLinks.entries[link - 1].target;
-    if (target.size() >= 1 && target[0] == '!' && target.compare(0, 2, "!!") != 0) {
+    if (IsMessageTarget(target)) {
       MessageBox(std::string_view(target).substr(1), kMessageColour);
       WaitButtonsUp();
       return true;
@@ -148,12 +125,12 @@ bool ServePopup(const std::string& key, int16_t button) {
     // A file is saved with the pop-up left open; a full-screen picture
     // closes it and shows the page under it afterwards. Neither is a label
     // to jump to.
-    if (!target.empty() && target[0] == kSaveMark) {
+    if (IsSaveTarget(target)) {
       ExtractFileLink(target);
       WaitButtonsUp();
       return true;
     }
-    if (!target.empty() && target[0] == kFullScreenMark) {
+    if (IsPictureTarget(target)) {
       popupOpen = false;
       GoBack(true, false);
       ShowFullScreenPicture(link, target);
@@ -161,7 +138,7 @@ bool ServePopup(const std::string& key, int16_t button) {
       RedrawBottomBar();
       return true;
     }
-    const bool toPopup = target.compare(0, 2, "!!") == 0;
+    const bool toPopup = IsPopupTarget(target);
     const bool nested = toPopup && PushPopupLevel();
     popupOpen = false;
     viewer.pendingJump = target.substr(0, kLabelTextChars);
@@ -182,7 +159,7 @@ bool ServePopup(const std::string& key, int16_t button) {
   }
   if (enter) return true;  // Enter without a chosen link
   WaitButtonsUp();
-  if (!PopPopupLevel()) GoBack(false, closing && key == kEscape);
+  if (!PopPopupLevel()) GoBack(false, closing && key == kEscapeKey);
   viewer.selection = 0;
   return true;
 }
@@ -219,7 +196,7 @@ bool ServePageTurns(const std::string& key, int16_t button) {
 
 // The screens and quits of the article screen's keys and buttons.
 void ServeCommands(const std::string& key, int16_t button) {
-  if (key == kSpace || button == kContentsButton) {
+  if (key == kSpaceKey || button == kContentsButton) {
     viewer.leaving = true;
     return;
   }
@@ -233,8 +210,8 @@ void ServeCommands(const std::string& key, int16_t button) {
     if (button != kOptionsButton) ShowButtonPressed(kOptionsButton);
     OptionsScreen();
   }
-  if (keyScanCode == kFindScan || button == kFindButton || ui.PendingCommand == kFindCommand) {
-    ShowButtonPressed(kFindButton);
+  if (keyScanCode == kFindScan || button == kSearchButton || ui.PendingCommand == kFindCommand) {
+    ShowButtonPressed(kSearchButton);
     ui.PendingCommand = 0;
     FindInArticle();
   }
@@ -247,7 +224,7 @@ void ServeCommands(const std::string& key, int16_t button) {
     RenderPage(viewRange.CurrentPage, 0, 0, false);
     viewer.barUpdatePending = true;
   }
-  if (!externalMode && (key == kSaveStateKey || button == kSaveStateButton)) {
+  if (!externalMode && (key == kSaveStateKey || button == kQuitRightButton)) {
     if (SaveReadingState()) Quit(false);
   }
   if (button == kQuitButton) Quit(false);
@@ -261,7 +238,7 @@ void ServeLinks(const std::string& key, bool byEscOrSpace) {
   int chosen = 0;
   if (pointed == kStartLabelEntry)
     chosen = kStartLabelEntry;
-  else if (key == kEnter)
+  else if (key == kEnterKey)
     chosen = viewer.selection;
   else if (LeftDown)
     chosen = pointed;
@@ -271,7 +248,7 @@ void ServeLinks(const std::string& key, bool byEscOrSpace) {
     return;
   }
   const std::string target = pageLinks.entries[chosen - 1].target;
-  if (!target.empty() && target[0] == kFullScreenMark)
+  if (IsPictureTarget(target))
     ShowFullScreenPicture(chosen, target);
   else
     ActivateLink(chosen, target, Activation::Link, 1, byEscOrSpace);
@@ -282,7 +259,7 @@ void ServeLinks(const std::string& key, bool byEscOrSpace) {
 bool BackRequested(const std::string& key, int16_t button) {
   const bool inText = kTextLeft <= MouseX && MouseX <= kTextRight && kTopBarBottom < MouseY &&
                       MouseY < 421;
-  return (RightDown && inText) || key == kEscape || key == kDelKey || button == kBackButton ||
+  return (RightDown && inText) || key == kEscapeKey || key == kDelKey || button == kBackButton ||
          (LeftDown && MouseY <= kTopBarBottom);
 }
 
@@ -293,7 +270,7 @@ void PointAtSelection() {
   HideCursor();
   MouseX = static_cast<int16_t>(link.left + link.width / 2 - 4);
   MouseY = static_cast<int16_t>(link.top + 12);
-  CursorShape = kLinkShape;
+  CursorShape = kLinkCursor;
   ReleaseCursor();
   RefreshCursor();  // drawn although the mouse rests after the key
 }
@@ -318,15 +295,15 @@ void RunViewerTurn() {
   }
   const std::string key = LastKeyText;
   const int16_t button = BottomBarHit(true, true);
-  const bool byEscOrSpace = key == kEscape || key == kSpace;
+  const bool byEscOrSpace = key == kEscapeKey || key == kSpaceKey;
 
   if (popupOpen && startLabel.empty() && ServePopup(key, button)) return;
 
   if (MouseActive)
     viewer.selection = 0;
-  else if (key == kTab)
+  else if (key == kTabKey)
     MoveSelection(true);
-  else if (key == kShiftTab)
+  else if (key == kShiftTabKey)
     MoveSelection(false);
 
   ServeDescribedPicture(key);

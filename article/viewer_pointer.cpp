@@ -14,20 +14,16 @@ constexpr int16_t kTextRight = 616;
 constexpr int16_t kTextBottom = 420;
 constexpr int16_t kLinkHeight = 16;
 
-constexpr uint16_t kNormalShape = 1, kPreviousShape = 2, kNextShape = 3, kLinkShape = 6;
-constexpr uint16_t kPictureShape = 8, kTopBarShape = 9, kNoPreviousShape = 11,
-                   kNoNextShape = 12;
-
 uint16_t ShapeHere() {
-  if (PictureUnderPointer()) return kPictureShape;
-  if (LinkUnderPointer()) return kLinkShape;
-  if (MouseY <= kTopBarBottom) return kTopBarShape;
+  if (PictureUnderPointer()) return kPictureCursor;
+  if (LinkUnderPointer()) return kLinkCursor;
+  if (MouseY <= kTopBarBottom) return kTopBarCursor;
   const bool textRows = kTopBarBottom < MouseY && MouseY <= kTextBottom;
   if (textRows && MouseX < kTextLeft)
-    return viewRange.CurrentPage > 1 ? kPreviousShape : kNoPreviousShape;
+    return viewRange.CurrentPage > 1 ? kPreviousCursor : kNoPreviousCursor;
   if (textRows && MouseX > kTextRight)
-    return viewRange.CurrentPage < LastPageNumber() ? kNextShape : kNoNextShape;
-  return kNormalShape;
+    return viewRange.CurrentPage < LastPageNumber() ? kNextCursor : kNoNextCursor;
+  return kNormalCursor;
 }
 
 }  // namespace

@@ -46,17 +46,8 @@ bool Ready(benchmark::State& state) {
   static bool ready = false;
   if (ready) return true;
   StartBenchPlatform();
-  IssueContents c;
-  c.issueName = "TAVIRON4";
-  c.fileStem = "TAV";
-  c.sectionListWidth = 16;
-  c.articleListWidth = 30;
-  c.issueCaption = "Benchmark";
-  c.musicTitles = {"Zene ki"};
-  c.sections = {{"Rovat", 1}};
+  IssueContents c = OneSectionBenchIssue();
   c.articles = {{"Hossz\xA3 cikk", LongArticle()}};
-  c.files.assign(21, {});
-  c.files[19] = Bytes("0\r\n");
   c.files[20] = Bytes("B013.DAT 2\r\n");
   std::string error;
   if (!InstallBenchIssue(c, "article-bench-issue", error)) {

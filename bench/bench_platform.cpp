@@ -18,6 +18,20 @@ void StartBenchPlatform() {
   started = platform::StartPlatform(options);
 }
 
+IssueContents OneSectionBenchIssue() {
+  IssueContents c;
+  c.issueName = "TAVIRON4";
+  c.fileStem = "TAV";
+  c.sectionListWidth = 16;
+  c.articleListWidth = 30;
+  c.issueCaption = "Benchmark";
+  c.musicTitles = {"Zene ki"};
+  c.sections = {{"Rovat", 1}};
+  c.files.assign(21, {});
+  c.files[19] = {'0', '\r', '\n'};
+  return c;
+}
+
 bool InstallBenchIssue(const IssueContents& contents, const std::string& name, std::string& error) {
   std::vector<uint8_t> block;
   if (!WriteContentBlock(contents, block, error)) return false;

@@ -4,9 +4,13 @@
 
 #include <string>
 
-struct IssueContents;
+#include "content/issue_contents.h"
 
 void StartBenchPlatform();
+
+// An issue of one section with no articles yet, an empty hypertext database
+// (file 20) and room for the FileCatalogue (file 21).
+IssueContents OneSectionBenchIssue();
 
 // Writes contents as a bare issue file /tmp/taviron-<name> and makes it the
 // issue the reader opens; false with a message when it cannot.

@@ -89,20 +89,12 @@ std::vector<uint8_t> Picture(uint16_t width, uint16_t height, int colours, bool&
 
 bool LoadRenderIssue(std::string& error) {
   StartBenchPlatform();
-  IssueContents c;
-  c.issueName = "TAVIRON4";
-  c.fileStem = "TAV";
-  c.sectionListWidth = 16;
-  c.articleListWidth = 30;
-  c.issueCaption = "Benchmark";
-  c.musicTitles = {"Zene ki"};
-  c.sections = {{"Rovat", 1}};
+  IssueContents c = OneSectionBenchIssue();
   c.articles = {{"S\x96r\x96 oldal", Bytes(DenseText())},
                 {"K\x82t has\xA0"
                  "b",
                  Bytes(TwoColumnText())}};
-  c.files.assign(kFirstInitial + 35, {});
-  c.files[19] = Bytes("0\r\n");
+  c.files.resize(kFirstInitial + 35);
   c.files[20] = Bytes("B070.DAT Egy k\x82p a partir\xA2l\r\n");
   bool ok = true;
   c.files[kBackground - 1] = Picture(624, 353, 16, ok);

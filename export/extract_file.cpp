@@ -1,9 +1,11 @@
 #include "export/extract_file.h"
 
 #include <algorithm>
+#include <optional>
 #include <span>
 #include <string>
 
+#include "article/markup.h"
 #include "article/text_window.h"
 #include "content/content_block.h"
 #include "content/issue_file.h"
@@ -25,8 +27,6 @@ void CheckFile(int error) {
 void RefuseMissingFile(std::string_view number) {
   MessageBox("Nincs ilyen file az \xA3js\xA0gban: " + std::string(number), kErrorColour);
 }
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
@@ -73,13 +73,12 @@ bool ExtractFile(uint16_t file, std::string_view name) {
 
 void ExtractFileLink(std::string_view target) {
   const std::string_view digits = target.substr(std::min<size_t>(1, target.size()), 3);
-  if (digits.size() < 3 || !std::all_of(digits.begin(), digits.end(), IsDigit)) {
+  const std::optional<uint16_t> file = ThreeDigitNumber(digits);
+  if (!file) {
     RefuseMissingFile(digits);
     return;
   }
-  uint16_t file = 0;
-  for (char c : digits) file = static_cast<uint16_t>(10 * file + (c - '0'));
   const std::string_view name = target.substr(4);
-  if (ExtractFile(file, name))
+  if (ExtractFile(*file, name))
     MessageBox("A file a lemezre kimentve \x80" + std::string(name) + "\" n\x82ven.", kSavedColour);
 }

@@ -10,8 +10,18 @@
 
 #include <cstdint>
 
-// The image (1 ... 12) the next draw uses: 1 the normal cursor, 4 the busy
-// one. Screens set it.
+// The images of the cursor sheet the screens choose from.
+constexpr uint16_t kNormalCursor = 1;
+constexpr uint16_t kPreviousCursor = 2, kNextCursor = 3;  // a page to turn to
+constexpr uint16_t kBusyCursor = 4;
+constexpr uint16_t kSaveCursor = 5;
+constexpr uint16_t kLinkCursor = 6;
+constexpr uint16_t kPictureCursor = 8;  // over a described picture
+constexpr uint16_t kTopBarCursor = 9;
+constexpr uint16_t kWaitCursor = 10;                          // for a key or click
+constexpr uint16_t kNoPreviousCursor = 11, kNoNextCursor = 12;  // no page there
+
+// The image (1 ... 12) the next draw uses. Screens set it.
 extern uint16_t CursorShape;
 // The image drawn last.
 extern uint16_t DrawnShape;

@@ -23,10 +23,10 @@ void SelectArticleRow(int16_t row, int direction) {
 
 void ApplyButtonRule() {
   EnableAllButtons();
-  ui.ButtonEnabled[5] = false;
-  ui.ButtonEnabled[9] = false;
-  if (ui.ListPage >= CurrentListPages()) ui.ButtonEnabled[7] = false;
-  if (ui.ListPage <= 1) ui.ButtonEnabled[6] = false;
+  ui.ButtonEnabled[kContentsButton] = false;
+  ui.ButtonEnabled[kBackButton] = false;
+  if (ui.ListPage >= CurrentListPages()) ui.ButtonEnabled[kNextButton] = false;
+  if (ui.ListPage <= 1) ui.ButtonEnabled[kPreviousButton] = false;
 }
 
 int16_t CurrentListPages() { return ListPagesFor(ArticlesInCurrentSection()); }

@@ -27,33 +27,18 @@
 
 namespace {
 
-const std::string kEscape = "\x1b";
-const std::string kEnter = "\r";
-const std::string kRight("\0M", 2);
-const std::string kLeft("\0K", 2);
-const std::string kBossKey("\0;", 2);
-
 constexpr uint8_t kPictureViewScan = 0x29;  // the key left of "1"
 constexpr uint8_t kSearchScan = 0x41;       // F7
 constexpr uint8_t kHomeScan = 0x47;
 constexpr uint8_t kEndScan = 0x4F;
 
-constexpr int16_t kQuitButton = 1, kQuitRightButton = 21;
-constexpr int16_t kMusicButton = 2, kSearchButton = 3, kOptionsButton = 4;
-constexpr int16_t kPreviousButton = 6, kNextButton = 7, kSaveModeButton = 8;
-constexpr int16_t kPictureButton = 10;
-constexpr int16_t kFirstPageCommand = 26, kLastPageCommand = 27;
 
 constexpr uint16_t kSearchCommand = 1, kMusicCommand = 3;
 constexpr int16_t kTopBarBottom = 60;
-constexpr uint16_t kNormalCursor = 1, kSaveCursor = 5;
 constexpr uint8_t kNoticeColour = 184;
 
 bool IsLetter(const std::string& key) {
   return key.size() == 1 && ((key[0] >= 'a' && key[0] <= 'z') || (key[0] >= 'A' && key[0] <= 'Z'));
-}
-bool IsKey(const std::string& key, char lower) {
-  return key.size() == 1 && (key[0] == lower || key[0] == lower - 'a' + 'A');
 }
 
 int FocusedList() { return ui.Focus == ListFocus::ArticleList ? kArticleList : kSectionList; }
@@ -98,7 +83,7 @@ void RunPictureView(bool byButton) {
 
 // Button 8: the save mode on or off, with its pointer.
 void ToggleSaveMode() {
-  ui.ButtonLook[kSaveModeButton] = kLookPressed;
+  ui.ButtonLook[kSaveButton] = kLookPressed;
   RedrawBottomBar();
   ui.SaveMode = !ui.SaveMode;
   CursorShape = ui.SaveMode ? kSaveCursor : kNormalCursor;
@@ -138,20 +123,20 @@ void FollowPointerFocus(std::string& key) {
   if (ui.Focus == ListFocus::ArticleList &&
       Inside(36, DrawX, SectionListWidth * 8 + 52) &&
       Inside(SectionListTop - 1, DrawY, VisibleSections * 20 + SectionListTop + 10))
-    key = kLeft;
+    key = kLeftKey;
   else if (ui.Focus == ListFocus::SectionList &&
            Inside(600 - ArticleListWidth * 8, DrawX, 612) &&
            Inside(126, DrawY, RowsOnCurrentPage() * 18 + 126))
-    key = kRight;
+    key = kRightKey;
 }
 
 // Right and Left move the focus between the lists.
 void MoveFocus(const std::string& key) {
-  if (key == kRight && ui.Focus == ListFocus::SectionList) {
+  if (key == kRightKey && ui.Focus == ListFocus::SectionList) {
     ui.Focus = ListFocus::ArticleList;
     SkipHeadingRows(1);
     RemoveHighlight(kSectionList);
-  } else if (key == kLeft && ui.Focus == ListFocus::ArticleList) {
+  } else if (key == kLeftKey && ui.Focus == ListFocus::ArticleList) {
     ui.Focus = ListFocus::SectionList;
     RemoveHighlight(kArticleList);
   }
@@ -171,7 +156,7 @@ void ServeArticleList(std::string& key) {
     ui.PendingCommand = 0;
     LoadText(article, settings.Article_Save_Format == 1, true);
     SaveArticle();
-  } else if (key == kEnter) {
+  } else if (key == kEnterKey) {
     ui.SaveMode = false;
     ViewArticle(article);
     ContentsRefresh = true;  // the article screen set the buttons its own way
@@ -187,7 +172,7 @@ void ServeArticleList(std::string& key) {
 void ServeSectionList(std::string& key) {
   ListSelector(SectionListGeometry(), kSectionList, key);
   ui.PageRequest = kNoPageRequest;
-  const bool open = key == kEnter || (autoOpenRequested && ui.rowHovered);
+  const bool open = key == kEnterKey || (autoOpenRequested && ui.rowHovered);
   if (open && ui.SelectedRow[kSectionList] != ui.CurrentSection)
     OpenSection(ui.SelectedRow[kSectionList]);
   autoOpenRequested = false;
@@ -216,19 +201,19 @@ std::string RunContentsTurn() {
     RunPictureView(button == kPictureButton && !pictureByKey && !pictureByRight);
 
   if (ctrlDown && (keyScanCode == kHomeScan || keyScanCode == kEndScan)) {
-    button = keyScanCode == kHomeScan ? kFirstPageCommand : kLastPageCommand;
+    button = keyScanCode == kHomeScan ? kFirstPageButton : kLastPageButton;
     key.clear();
   }
-  if (button == kSaveModeButton) ToggleSaveMode();
+  if (button == kSaveButton) ToggleSaveMode();
 
   if (button == kQuitButton || button == kQuitRightButton) key = kExitKey;
   UpdatePointerShape(button);
   if (button == kPreviousButton) {
-    key = kRight;
+    key = kRightKey;
     ui.PageRequest = kPreviousPage;
     ui.RequestFromButton6 = true;
   } else if (button == kNextButton) {
-    key = kRight;
+    key = kRightKey;
     ui.PageRequest = kNextPage;
   }
 
@@ -237,8 +222,8 @@ std::string RunContentsTurn() {
 
   FollowPointerFocus(key);
   MoveFocus(key);
-  if (button == kFirstPageCommand || button == kLastPageCommand)
-    ShowEndPage(button == kLastPageCommand);
+  if (button == kFirstPageButton || button == kLastPageButton)
+    ShowEndPage(button == kLastPageButton);
   TurnListPage();
 
   int16_t arrowClick = 0;
@@ -264,7 +249,7 @@ void RunMainLoop() {
   std::string key;
   do {
     key = RunContentsTurn();
-  } while (key != kEscape && key != kExitKey);
+  } while (key != kEscapeKey && key != kExitKey);
   ShowButtonPressed(kQuitButton);
   Quit(false);
 }

@@ -6,8 +6,6 @@
 // slid in with its icons at their places.
 //
 //     contact_sheet ISSUE OUT.png
-#include <png.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -28,6 +26,8 @@
 #include "graphics/screen.h"
 #include "kernel/shared_buffers.h"
 #include "picture/lbm_decoder.h"
+#include "platform/host/png_writer.h"
+#include "platform/host/screen_image.h"
 #include "platform/options.h"
 #include "platform/video.h"
 
@@ -319,26 +319,14 @@ void DrawCursors(Sheet& sheet, int x, int y, const IssueContents& contents) {
   }
 }
 
-bool WritePng(const std::string& path, const Sheet& sheet) {
-  FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) return false;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
-  if (!info || setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    std::fclose(file);
-    return false;
-  }
-  png_init_io(png, file);
-  png_set_IHDR(png, info, kSheetWidth, png_uint_32(sheet.Height()), 8, PNG_COLOR_TYPE_RGB,
-               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_write_info(png, info);
-  for (int row = 0; row < sheet.Height(); ++row) png_write_row(png, const_cast<png_bytep>(sheet.Row(row)));
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  return std::fclose(file) == 0;
+bool WriteSheet(const std::string& path, const Sheet& sheet) {
+  platform::host::ScreenImage image{kSheetWidth, sheet.Height(), {}};
+  image.pixels.reserve(size_t(kSheetWidth) * size_t(sheet.Height()));
+  for (int y = 0; y < sheet.Height(); ++y)
+    for (const uint8_t* p = sheet.Row(y); p < sheet.Row(y) + kSheetWidth * 3; p += 3)
+      image.pixels.push_back(uint32_t{p[0]} << 16 | uint32_t{p[1]} << 8 | p[2]);
+  return platform::host::WritePng(path, image);
 }
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -405,7 +393,7 @@ int main(int argc, char** argv) {
   y += kCursorSide * 4 + 18 + 2 * kGap;
   for (const auto& [number, decoded] : pictures) Tile(sheet, x, y, rowHeight, number, decoded);
   sheet.Grow(y + rowHeight + kGap);
-  if (!WritePng(argv[2], sheet)) {
+  if (!WriteSheet(argv[2], sheet)) {
     std::fprintf(stderr, "contact_sheet: cannot write %s\n", argv[2]);
     return 1;
   }

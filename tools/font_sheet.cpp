@@ -3,8 +3,6 @@
 // shows) and sample lines with the Hungarian letters.
 //
 //     font_sheet [out.png]        (default font_sheet.png)
-#include <png.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -14,6 +12,8 @@
 #include "graphics/drawing_state.h"
 #include "graphics/fonts.h"
 #include "graphics/screen.h"
+#include "platform/host/png_writer.h"
+#include "platform/host/screen_image.h"
 #include "platform/options.h"
 #include "platform/video.h"
 
@@ -119,31 +119,14 @@ uint16_t DrawPanel(const SheetFont& font) {
 }
 
 bool WriteSheet(const std::string& path, const std::vector<uint8_t>& pixels, uint32_t height) {
-  FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) return false;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
-  if (!info || setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    std::fclose(file);
-    return false;
-  }
-  png_init_io(png, file);
-  png_set_IHDR(png, info, kWidth, height, 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_color palette[kColours];
-  for (int i = 0; i < kColours; ++i)
-    palette[i] = {png_byte(kPalette[i][0] * 255 / 63), png_byte(kPalette[i][1] * 255 / 63),
-                  png_byte(kPalette[i][2] * 255 / 63)};
-  png_set_PLTE(png, info, palette, kColours);
-  png_write_info(png, info);
-  for (uint32_t row = 0; row < height; ++row)
-    png_write_row(png, const_cast<png_bytep>(pixels.data() + row * kWidth));
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  return std::fclose(file) == 0;
+  using platform::host::Expand6;
+  platform::host::ScreenImage image{kWidth, int(height), {}};
+  image.pixels.reserve(pixels.size());
+  for (uint8_t p : pixels)
+    image.pixels.push_back(uint32_t{Expand6(kPalette[p][0])} << 16 |
+                           uint32_t{Expand6(kPalette[p][1])} << 8 | Expand6(kPalette[p][2]));
+  return platform::host::WritePng(path, image);
 }
-
 }  // namespace
 
 int main(int argc, char** argv) {

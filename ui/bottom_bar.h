@@ -18,6 +18,14 @@ constexpr int kDisabledLooksBlock = 4;
 constexpr int16_t kRightButtonOffset = 20;
 constexpr int16_t kNoButton = -1;
 
+// The buttons in bar order, and the right clicks the screens act on.
+constexpr int16_t kQuitButton = 1, kMusicButton = 2, kSearchButton = 3, kOptionsButton = 4,
+                  kContentsButton = 5, kPreviousButton = 6, kNextButton = 7, kSaveButton = 8,
+                  kBackButton = 9, kPictureButton = 10;
+constexpr int16_t kQuitRightButton = kQuitButton + kRightButtonOffset;          // save and quit
+constexpr int16_t kFirstPageButton = kPreviousButton + kRightButtonOffset;      // 26
+constexpr int16_t kLastPageButton = kNextButton + kRightButtonOffset;           // 27
+
 struct ButtonRect {
   uint16_t x1, y1, x2, y2;  // inclusive screen corners
 };

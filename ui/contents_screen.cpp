@@ -69,11 +69,6 @@ constexpr int kUpperListBlock = 5, kLowerListBlock = 6;
 constexpr uint16_t kUpperListTop = 82, kLowerListTop = 246;
 
 // Pointer shapes.
-constexpr uint16_t kNormalCursor = 1;
-constexpr uint16_t kPreviousCursor = 2, kNextCursor = 3;
-constexpr uint16_t kSaveCursor = 5;
-constexpr uint16_t kWaitCursor = 10;
-constexpr uint16_t kNoPreviousCursor = 11, kNoNextCursor = 12;
 constexpr uint16_t kFullBrightness = 25;
 
 uint16_t ArticleListLeft() { return static_cast<uint16_t>(600 - 8 * ArticleListWidth); }
@@ -371,10 +366,10 @@ void UpdatePointerShape(int16_t& button) {
   };
   if (overPrevious) {
     CursorShape = previousArrowShown ? kPreviousCursor : kNoPreviousCursor;
-    if (previousArrowShown) takeClick(6, 26);
+    if (previousArrowShown) takeClick(kPreviousButton, kFirstPageButton);
   } else if (overNext) {
     CursorShape = nextArrowShown ? kNextCursor : kNoNextCursor;
-    if (nextArrowShown) takeClick(7, 27);
+    if (nextArrowShown) takeClick(kNextButton, kLastPageButton);
   } else if (CursorShape != kNormalCursor && CursorShape != kSaveCursor) {
     CursorShape = ui.SaveMode ? kSaveCursor : kNormalCursor;
   }

@@ -6,6 +6,7 @@
 #include "graphics/bitmap.h"
 #include "graphics/recolour.h"
 #include "input/cursor.h"
+#include "input/key_text.h"
 #include "input/mouse_state.h"
 #include "picture/picture_display.h"
 #include "settings/settings_file.h"
@@ -28,13 +29,6 @@ constexpr uint8_t kMusicBandLines = 2;
 // The kept area reaches this far beyond the highlight on each side.
 constexpr uint16_t kMarginLeft = 14;
 constexpr uint16_t kMarginRight = 15;
-
-const std::string kUp("\0H", 2);
-const std::string kDown("\0P", 2);
-const std::string kHome("\0G", 2);
-const std::string kEnd("\0O", 2);
-const std::string kPageUp("\0I", 2);
-const std::string kPageDown("\0Q", 2);
 
 // The pixels under the highlight that is on the screen.
 struct KeptHighlight {
@@ -97,10 +91,10 @@ int SkipFrom(int row, int direction, int rows) {
 void ApplyKeys(const ListGeometry& g, int list, std::string& key, int16_t& row) {
   const bool articles = list == 2;
   const bool pagedList = list == 1 || list == 2;
-  if (key == kPageUp) {
+  if (key == kPageUpKey) {
     ui.PageRequest = kPreviousPage;
     ui.RequestFromButton6 = true;
-  } else if (key == kPageDown) {
+  } else if (key == kPageDownKey) {
     ui.PageRequest = kNextPage;
   } else {
     ui.PageRequest = kNoPageRequest;
@@ -108,8 +102,8 @@ void ApplyKeys(const ListGeometry& g, int list, std::string& key, int16_t& row) 
 
   int r = row;
   int travel = 0;
-  if (key == kUp) travel = -1;
-  if (key == kDown) travel = 1;
+  if (key == kUpKey) travel = -1;
+  if (key == kDownKey) travel = 1;
   if (travel != 0) {
     r += travel;
     if (articles) r = SkipFrom(r, travel, g.rows);
@@ -124,8 +118,8 @@ void ApplyKeys(const ListGeometry& g, int list, std::string& key, int16_t& row) 
     if (pagedList) ui.PageRequest = kPreviousPage;
     if (articles) r = SkipFrom(r, 1, g.rows);
   }
-  if (key == kHome) r = articles ? SkipFrom(1, 1, g.rows) : 1;
-  if (key == kEnd) r = articles ? SkipFrom(g.rows, -1, g.rows) : g.rows;
+  if (key == kHomeKey) r = articles ? SkipFrom(1, 1, g.rows) : 1;
+  if (key == kEndKey) r = articles ? SkipFrom(g.rows, -1, g.rows) : g.rows;
   // A page of headings only: nothing is selectable, the row stays in the list.
   if (r < 1 || r > g.rows) r = row >= 1 && row <= g.rows ? row : 1;
   row = static_cast<int16_t>(r);
@@ -157,7 +151,7 @@ void ListSelector(const ListGeometry& g, int list, std::string& key) {
         if (ui.SaveMode && list == 2 && ui.Focus == ListFocus::ArticleList)
           ui.PendingCommand = kCommandSave;
         else
-          key = "\r";
+          key = kEnterKey;
       }
     }
   }

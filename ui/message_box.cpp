@@ -23,9 +23,6 @@ constexpr uint16_t kTextOffset = 242;
 constexpr uint8_t kShadowMark = 125;
 constexpr uint8_t kShadowRest = 126;
 constexpr uint8_t kFrameColour = 131;
-constexpr uint16_t kWaitCursor = 10;
-constexpr uint16_t kNormalCursor = 1;
-constexpr uint16_t kSaveCursor = 5;
 
 }  // namespace
 

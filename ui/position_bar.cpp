@@ -21,7 +21,6 @@ constexpr uint16_t kEndImageWidth = 10;
 constexpr uint8_t kTrackColour = 0;
 // The thumb's body, one colour per row from the top.
 constexpr uint8_t kBodyColours[4] = {136, 140, 143, 141};
-constexpr uint16_t kLinkCursor = 6;
 
 int16_t StepTowards(int16_t from, int16_t to) {
   int16_t distance = static_cast<int16_t>(to - from);
