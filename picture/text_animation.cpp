@@ -63,6 +63,17 @@ std::span<const uint8_t> ReadAnimation(uint16_t number) {
   return buffer.first(length);
 }
 
+// A page starts on blank rows 3 to 23, so that nothing of the previous page
+// (or of an animation played before) shows beside the new text while it is
+// typed and paused; the cursor goes to the start of row 3.
+void StartPage() {
+  for (int row = kFirstRow; row <= kLastRow; ++row) {
+    platform::ConsoleGotoXY(1, row);
+    platform::ConsoleClearToEndOfLine();
+  }
+  platform::ConsoleGotoXY(1, kFirstRow);
+}
+
 void WaitTicks(uint32_t ticks) {
   while (StopwatchElapsed(kStopwatch) < ticks) {
   }
@@ -111,11 +122,11 @@ class Player {
     }
     platform::ConsoleWriteLine();
     if (lineCounter_ > kLinesPerPage) {
-      platform::ConsoleGotoXY(1, kFirstRow);
       lineCounter_ = 1;
       WaitTicks(kPageTicks);
       StartStopwatch(kStopwatch);
       platform::ConsoleTextColour(platform::kLightGrey);
+      StartPage();
     }
     TestInterruption();
   }
@@ -151,7 +162,7 @@ bool PlayTextAnimation(uint16_t file) {
   std::span<const uint8_t> text = ReadAnimation(file);
   platform::ConsoleTextColour(platform::kLightGrey);
   TextCursorOff();
-  platform::ConsoleGotoXY(1, kFirstRow);
+  StartPage();
   RestoreConsolePalette();
   FlushKeyboard();
   StartStopwatch(kStopwatch);

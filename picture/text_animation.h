@@ -1,7 +1,8 @@
 // The opening and closing animations of the issue: coloured text typed onto
-// the 80 x 25 text screen at full speed, page by page (rows 3 to 23), with
-// colour changes and pauses embedded in the text. The reader may cut an
-// animation short with a key while the BIOS keyboard queue is in use.
+// the 80 x 25 text screen at full speed, page by page (each page on blank
+// rows 3 to 23), with colour changes and pauses embedded in the text. The
+// reader may cut an animation short with a key while the BIOS keyboard
+// queue is in use.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,5 @@
-// The text-mode animations: lines padded to wipe the page below them, the
-// page of 21 lines from row 3, the colour and pause commands, and the key
+// The text-mode animations: each page typed onto blank rows 3 to 23 (also
+// while it pauses), the page of 21 lines, the colour and pause commands, and the key
 // that cuts an animation short.
 #include "picture/text_animation.h"
 
@@ -47,19 +47,52 @@ class TextAnimationTest : public content_testing::ContentLoadTest {
   }
 };
 
-TEST_F(TextAnimationTest, LinesArePaddedUpToColumnSeventyNine) {
-  struct Case {
-    int characters;
-    int paddedTo;  // the last column the line end blanks
-  } cases[] = {{0, 78}, {10, 79}, {77, 79}, {78, 78}, {79, 79}};
-  for (const Case& c : cases) {
-    LoadAnimation(std::string(c.characters, 'a') + "\r\n");
+TEST_F(TextAnimationTest, ALineLeavesTheRestOfThePageBlank) {
+  for (int characters : {0, 10, 77, 78, 79}) {
+    LoadAnimation(std::string(characters, 'a') + "\r\n");
     EXPECT_FALSE(PlayTextAnimation(kFile));
-    const std::string expected = std::string(c.characters, 'a') +
-                                 std::string(c.paddedTo - c.characters, ' ') +
-                                 std::string(80 - c.paddedTo, 'x');
-    EXPECT_EQ(RowBytes(3), expected) << c.characters << " characters";
-    EXPECT_EQ(RowBytes(4), std::string(80, 'x')) << "the next line is untouched";
+    EXPECT_EQ(RowBytes(3), std::string(characters, 'a')) << characters << " characters";
+    for (int row = 4; row <= 23; ++row) EXPECT_EQ(RowBytes(row), "") << "row " << row;
+    for (int row : {1, 2, 24, 25})
+      EXPECT_EQ(RowBytes(row), std::string(80, 'x')) << "row " << row << " is not the page's";
+  }
+}
+
+// The text screen at every tick of a run, one string per row (index 0 is
+// row 1).
+std::vector<std::vector<std::string>> screens;
+void RecordScreen() {
+  std::vector<std::string> rows;
+  for (int row = 1; row <= platform::kConsoleRows; ++row) rows.push_back(RowBytes(row));
+  screens.push_back(rows);
+}
+
+TEST_F(TextAnimationTest, APauseShowsNothingOfThePreviousPage) {
+  std::string fullPage;
+  for (int line = 1; line <= 21; ++line)
+    fullPage += "line " + std::to_string(line) + " of the page before, with a long tail\r\n";
+  struct Case {
+    std::string what, animation;
+  } cases[] = {
+      {"first page", "short\x7FV\r\n"},  // over what the screen held
+      {"second page", fullPage + "short\x7FV\r\n"},
+  };
+  for (const Case& c : cases) {
+    LoadAnimation(c.animation);
+    ResetTickCount();
+    InstallTickHandler();
+    screens.clear();
+    SetTickWork(RecordScreen);
+    EXPECT_FALSE(PlayTextAnimation(kFile)) << c.what;
+    SetTickWork(nullptr);
+    int paused = 0;
+    for (const std::vector<std::string>& rows : screens) {
+      if (rows[2].rfind("short", 0) != 0) continue;
+      ++paused;
+      EXPECT_EQ(rows[2], "short") << c.what << ": the rest of row 3";
+      for (int row = 4; row <= 23; ++row) EXPECT_EQ(rows[row - 1], "") << c.what << ", row " << row;
+    }
+    EXPECT_GE(paused, 9) << c.what << ": the pause was not seen";
   }
 }
 
@@ -72,10 +105,10 @@ TEST_F(TextAnimationTest, APageHoldsTwentyOneLinesFromRowThree) {
   const uint32_t start = TickCount();
   EXPECT_FALSE(PlayTextAnimation(kFile));
   EXPECT_EQ(RowBytes(2), std::string(80, 'x')) << "rows 1 and 2 stay as they were";
-  EXPECT_EQ(RowBytes(3).substr(0, 8), "line 22 ") << "the 22nd line starts the next page";
-  EXPECT_EQ(RowBytes(4).substr(0, 8), "line 23 ");
-  EXPECT_EQ(RowBytes(5).substr(0, 7), "line 3 ");
-  EXPECT_EQ(RowBytes(23).substr(0, 8), "line 21 ");
+  EXPECT_EQ(RowBytes(3), "line 22") << "the 22nd line starts the next page";
+  EXPECT_EQ(RowBytes(4), "line 23");
+  EXPECT_EQ(RowBytes(5), "") << "the next page replaces the whole page before";
+  EXPECT_EQ(RowBytes(23), "");
   EXPECT_EQ(RowBytes(24), std::string(80, 'x'));
   EXPECT_GE(TickCount() - start, 2u) << "a new page waits 2 ticks";
   EXPECT_EQ(platform::ConsoleCursorRow(), 23);
@@ -89,7 +122,7 @@ TEST_F(TextAnimationTest, CommandsSetColoursPauseAndUnknownOnesDoNothing) {
   InstallTickHandler();
   const uint32_t start = TickCount();
   EXPECT_FALSE(PlayTextAnimation(kFile));
-  EXPECT_EQ(RowBytes(3).substr(0, 8), "abcdefg ");
+  EXPECT_EQ(RowBytes(3), "abcdefg");
   const uint8_t expected[] = {platform::kLightGrey, platform::kLightRed,  platform::kLightRed,
                               platform::kLightCyan, platform::kLightCyan, platform::kBrown,
                               platform::kLightGrey};
@@ -121,7 +154,7 @@ TEST_F(TextAnimationTest, AKeyDuringTheAnimationCutsItShort) {
       EXPECT_EQ(Colour(1, 1), platform::kWhite);
       EXPECT_EQ(RowBytes(3), "") << "the screen was cleared; nothing after the pause";
     } else {
-      EXPECT_EQ(RowBytes(4).substr(0, 7), "second ");
+      EXPECT_EQ(RowBytes(4), "second");
     }
   }
 }
