@@ -8,7 +8,7 @@
 #include "article/markup.h"
 #include "article/text_window.h"
 #include "content/content_block.h"
-#include "content/issue_file.h"
+#include "export/disk_file_name.h"
 #include "kernel/machine_release.h"
 #include "kernel/shared_buffers.h"
 #include "platform/files.h"
@@ -30,19 +30,9 @@ void RefuseMissingFile(std::string_view number) {
 
 }  // namespace
 
-bool SafeFileName(std::string_view name) {
-  if (name.empty() || name.front() == '.') return false;
-  bool named = false;
-  for (char c : name) {
-    const auto byte = static_cast<uint8_t>(c);
-    if (byte < 0x20 || byte == 0x7F || c == '/' || c == '\\' || c == ':') return false;
-    if (c != '.' && c != ' ') named = true;
-  }
-  return named;
-}
-
 bool ExtractFile(uint16_t file, std::string_view name) {
-  if (file < 1 || file > FileCount) {
+  IssueRange stored;
+  if (!EmbeddedFileRange(file, stored)) {
     RefuseMissingFile(std::to_string(file));
     return false;
   }
@@ -50,14 +40,14 @@ bool ExtractFile(uint16_t file, std::string_view name) {
     MessageBox("A file neve nem megengedett: \"" + std::string(name) + "\"", kErrorColour);
     return false;
   }
-  uint32_t size = FileTable[file + 1] - FileTable[file];
+  uint32_t size = stored.length;
 
   SaveTextWindow();
   platform::File issue;
   platform::File output;
   CheckFile(issue.OpenRead(platform::IssueFilePath()));
-  CheckFile(output.Create(std::string(name)));
-  CheckFile(issue.Seek(ContentOffset + FilesBase + FileTable[file]));
+  CheckFile(output.Create(DiskFileName(name)));
+  CheckFile(issue.Seek(stored.position));
   std::span<uint8_t> buffer = WorkBuffer();
   while (size > 0) {
     const uint32_t block = std::min(size, kCopyBlockBytes);

@@ -6,18 +6,13 @@
 #include <cstdint>
 #include <string_view>
 
-// Whether name may be created in the current directory: no path or drive
-// (no '/', '\\', ':'), no control byte or 0x7F, not starting with a dot
-// (so neither "." nor ".." nor a hidden file), and at least one character
-// other than dots and spaces.
-bool SafeFileName(std::string_view name);
-
-// Creates (or overwrites) name in the current directory with embedded file
-// `file` (1 ... FileCount). The copy goes through the work buffer, so the
-// TextWindow is kept in the ExtendedStore meanwhile. A file number outside
-// the file section or an unsafe name is refused with a message box in
-// colour 68 and nothing written (false). A file error ends the program
-// through the I/O error stop.
+// Creates (or overwrites) name (code-page bytes, made into its DiskFileName)
+// in the current directory with embedded file `file` (1 ... FileCount). The
+// copy goes through the work buffer, so the TextWindow is kept in the
+// ExtendedStore meanwhile. A number that names no file (outside the file
+// section, or a slot that holds nothing) or an unsafe name is refused with
+// a message box in colour 68 and nothing written (false). A file error ends
+// the program through the I/O error stop.
 bool ExtractFile(uint16_t file, std::string_view name);
 
 // A link target of byte 0xFB, three decimal digits (the file number) and

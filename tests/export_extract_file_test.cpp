@@ -1,7 +1,8 @@
 // Saving an embedded file into the current directory: the bytes copied in
 // 64,000-byte blocks, the text window kept, the link form with its
-// confirmation, and the refusals of names and numbers that must not be
-// written, with nothing left on the disk.
+// confirmation and the name in UTF-8 on disk, and the refusals of names and
+// numbers (empty slots too) that must not be written, with nothing left on
+// the disk.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -155,18 +156,17 @@ TEST_F(ExtractFileTest, CopiesTheFileByteForByteAndKeepsTheTextWindow) {
   const TextWindow windowBefore = textWindow;
   struct Case {
     uint16_t file;
-    std::string name;
+    std::string name, onDisk;
   } cases[] = {
-      {kNotesFile, "NOTES.TXT"},     // a few bytes
-      {kOneBlockFile, "ONE.DAT"},    // one whole block
-      {kTwoBlockFile, "TWO.DAT"},    // one byte into a second block
-      {kEmptyFile, "EMPTY.DAT"},     // nothing to copy
-      {kNotesFile, "K\x82p a.txt"},  // code-page letters, a space
+      {kNotesFile, "NOTES.TXT", "NOTES.TXT"},     // a few bytes
+      {kOneBlockFile, "ONE.DAT", "ONE.DAT"},      // one whole block
+      {kTwoBlockFile, "TWO.DAT", "TWO.DAT"},      // one byte into a second block
+      {kNotesFile, "K\x82p a.txt", "Kép a.txt"},  // code-page letters, a space
   };
   for (const Case& c : cases) {
-    EXPECT_TRUE(ExtractFile(c.file, c.name)) << c.name;
-    EXPECT_TRUE(testing_support::ReadFile(c.name) == AsString(embedded[c.file - 1])) << c.name;
-    EXPECT_TRUE(boxes.empty()) << c.name << ": a box after a good copy";
+    EXPECT_TRUE(ExtractFile(c.file, c.name)) << c.onDisk;
+    EXPECT_TRUE(testing_support::ReadFile(c.onDisk) == AsString(embedded[c.file - 1])) << c.onDisk;
+    EXPECT_TRUE(boxes.empty()) << c.onDisk << ": a box after a good copy";
     boxes.clear();
 
     EXPECT_EQ(textWindow.base, windowBefore.base) << c.name;
@@ -179,10 +179,21 @@ TEST_F(ExtractFileTest, CopiesTheFileByteForByteAndKeepsTheTextWindow) {
 }
 
 TEST_F(ExtractFileTest, ALinkSavesUnderItsNameOverwritingAndConfirms) {
-  testing_support::WriteFile("NOTES.TXT", std::string(100, 'x'));
-  ExtractFileLink(SaveTarget("007NOTES.TXT"));
-  EXPECT_TRUE(testing_support::ReadFile("NOTES.TXT") == AsString(embedded[kNotesFile - 1]));
-  ExpectBox("A file a lemezre kimentve \x80NOTES.TXT\" n\x82ven.", 184, "confirmation");
+  struct Case {
+    std::string name, onDisk;
+  } cases[] = {
+      {"NOTES.TXT", "NOTES.TXT"},
+      {"\x8FRV\x8DZ.TXT", "ÁRVÍZ.TXT"},  // shown in the code page, stored in UTF-8
+  };
+  for (const Case& c : cases) {
+    testing_support::WriteFile(c.onDisk, std::string(100, 'x'));
+    const std::set<std::string> before = Tree();
+    ExtractFileLink(SaveTarget("007" + c.name));
+    EXPECT_TRUE(testing_support::ReadFile(c.onDisk) == AsString(embedded[kNotesFile - 1]))
+        << c.onDisk;
+    EXPECT_EQ(Tree(), before) << c.onDisk << ": written under another name";
+    ExpectBox("A file a lemezre kimentve \x80" + c.name + "\" n\x82ven.", 184, c.onDisk);
+  }
 }
 
 TEST_F(ExtractFileTest, NamesThatLeaveTheDirectoryOrAreNoNamesAreRefused) {
@@ -201,9 +212,9 @@ TEST_F(ExtractFileTest, NamesThatLeaveTheDirectoryOrAreNoNamesAreRefused) {
   EXPECT_FALSE(fs::exists("/tmp/ABS.TXT"));
 }
 
-TEST_F(ExtractFileTest, NumbersOutsideTheFileSectionAreRefused) {
+TEST_F(ExtractFileTest, NumbersThatNameNoFileAreRefused) {
   const std::set<std::string> before = Tree();
-  for (uint16_t file : {uint16_t{0}, uint16_t{kFileCount + 1}, uint16_t{300}}) {
+  for (uint16_t file : {uint16_t{0}, kEmptyFile, uint16_t{kFileCount + 1}, uint16_t{300}}) {
     EXPECT_FALSE(ExtractFile(file, "NOTES.TXT")) << file;
     ExpectBox("Nincs ilyen file az \xA3js\xA0gban: " + std::to_string(file), 68,
               std::to_string(file));
@@ -212,6 +223,7 @@ TEST_F(ExtractFileTest, NumbersOutsideTheFileSectionAreRefused) {
     std::string target, shown;
   } links[] = {
       {SaveTarget("999NOTES.TXT"), "999"},
+      {SaveTarget("008EMPTY.DAT"), "8"},    // a slot of the file section that holds nothing
       {SaveTarget("0x7NOTES.TXT"), "0x7"},  // no number
       {SaveTarget("12"), "12"},             // too short
       {SaveTarget(""), ""},
@@ -227,11 +239,6 @@ TEST_F(ExtractFileTest, AFullDiskEndsThroughTheIoErrorStop) {
   fs::create_symlink("/dev/full", "FULL.DAT");
   EXPECT_EQ(testing_support::RunUntilExit([] { ExtractFile(kTwoBlockFile, "FULL.DAT"); }), 0);
   EXPECT_NE(platform::ConsoleText().find("160"), std::string::npos) << platform::ConsoleText();
-}
-
-TEST(SafeFileNameTest, PlainNamesInTheDirectoryAreAccepted) {
-  for (const char* name : {"NOTES.TXT", "a", "README", "x.", "a b.c", "K\x82P.LBM", "-x"})
-    EXPECT_TRUE(SafeFileName(name)) << name;
 }
 
 }  // namespace
