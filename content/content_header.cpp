@@ -62,7 +62,8 @@ bool ParseLines(HeaderParser& p, ContentHeader& h) {
   if (h.sectionListWidth > kMaxListWidth)
     return p.Refuse("t\xA3l sz\x82les rovatlista (legfeljebb 73).");
   if (h.articleListWidth > kMaxArticleListWidth)
-    return p.Refuse("t\xA3l sz\x82les cikklista (legfeljebb 43).");
+    return p.Refuse("t\xA3l sz\x82les cikklista (legfeljebb " +
+                    std::to_string(kMaxArticleListWidth) + ").");
 
   uint16_t count = 0;
   if (!p.Number16(count)) return false;

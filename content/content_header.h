@@ -17,10 +17,11 @@ constexpr uint32_t kMusicTitleChars = 60;
 constexpr uint32_t kTitleChars = 40;   // section and article titles
 
 // The widest lists the contents screen can place: the section list box is
-// width x 8 + 16 pixels wide from x = 36; the article list's background,
-// (585 - 8 x width, 82)-(630, 246), must fit one 64 KB extended-memory block.
+// width x 8 + 16 pixels wide from x = 36; the article list's background is
+// kept as two images of (46 + 8 x width) x 165 + 4 and x 159 + 4 bytes, of
+// which 61,000 and 60,000 bytes are stored (ui/background_picture.cpp).
 constexpr uint16_t kMaxListWidth = 73;
-constexpr uint16_t kMaxArticleListWidth = 43;
+constexpr uint16_t kMaxArticleListWidth = 40;
 
 struct HeaderSection {
   std::string title;           // as stored: 0xFA and 0xF9 not yet converted

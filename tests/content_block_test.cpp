@@ -147,7 +147,7 @@ TEST_F(ContentBlockTest, CentresArticleTitlesInTheListWidth) {
   const Case cases[] = {
       {1, 30, 10, 10}, {1, 30, 11, 9}, {1, 30, 28, 1}, {1, 30, 29, 0}, {1, 30, 40, 0},
       {1, 31, 10, 11}, {1, 0, 5, 0},   {0, 30, 10, 0}, {2, 30, 10, 0},
-      {1, 43, 39, 2},   // then cut to 40 characters
+      {1, 40, 37, 1},   // the widest list
   };
   for (const Case& k : cases) {
     IssueContents c = SmallIssue();

@@ -190,7 +190,7 @@ TEST(ContentWriterTest, RefusesContentsTheReaderCouldNotReadBack) {
       {"section beyond the articles", [](IssueContents& c) { c.sections[2].firstArticle = 7; },
        "hib\xA0s a cikkek sz\xA0ma."},
       {"wide article list", [](IssueContents& c) { c.articleListWidth = 80; },
-       "t\xA3l sz\x82les cikklista (legfeljebb 43)."},
+       "t\xA3l sz\x82les cikklista (legfeljebb 40)."},
   };
   for (const Case& k : cases) {
     IssueContents c = SmallIssue();

@@ -89,6 +89,12 @@ const std::vector<Refusal>& Refusals() {
        "issue.txt:21:", "plays file 25"},
       {"palette of a wrong size", [](SourceFiles& f) { f["palette.pal"] = std::string(10, '\0'); },
        "issue.txt:7:", "has 10 bytes"},
+      {"article list wider than the reader keeps its background",
+       [](SourceFiles& f) {
+         std::string& issue = f["issue.txt"];
+         issue.replace(issue.find("article-list-width = 20"), 23, "article-list-width = 41");
+       },
+       "issue.txt:6:", "from 0 to 40"},
       {"unknown key", [](SourceFiles& f) { f["issue.txt"] += "colour = piros\n"; },
        "issue.txt:20:", "unknown key 'colour'"},
   };

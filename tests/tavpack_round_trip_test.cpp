@@ -31,7 +31,7 @@ std::string OddSources(const std::string& dir) {
   SourceFiles files = MinimalSources();
   files["issue.txt"] =
       "[issue]\nname = {@x20}Furcsa{@x20}\nstem = f\ncaption = C\nsection-list-width = 0\n"
-      "article-list-width = 43\ncentre-titles = 7\npalette = palette.pal\ncursors = cursors.bin\n"
+      "article-list-width = 40\ncentre-titles = 7\npalette = palette.pal\ncursors = cursors.bin\n"
       "file-count = 45\n"
       "[music]\ntitle = Ki\n"
       "[section]\ntitle = {@xFA}Rovat{@xF9}\n"

@@ -6,6 +6,7 @@
 #include "article/file_descriptions.h"
 #include "article/page_turn.h"
 #include "content/content_block.h"
+#include "content/content_header.h"
 #include "content/extended_store.h"
 #include "graphics/bitmap.h"
 #include "graphics/palette.h"
@@ -39,6 +40,12 @@ constexpr uint16_t kListRight = 630;
 constexpr uint16_t kUpperListTop = 82;
 constexpr uint16_t kListMiddle = 246;
 constexpr uint16_t kLowerListBottom = 404;
+// The widest article list's two parts fit what is stored of them.
+constexpr uint32_t ListPartBytes(uint16_t top, uint16_t bottom) {
+  return (kListRight - (585u - 8u * kMaxArticleListWidth) + 1u) * (bottom - top + 1u) + 4u;
+}
+static_assert(ListPartBytes(kUpperListTop, kListMiddle) <= kUpperListBytes);
+static_assert(ListPartBytes(kListMiddle, kLowerListBottom) <= kLowerListBytes);
 
 // The description read as a number; 2 when it is none.
 uint16_t LevelOf(const std::string& description) {
