@@ -39,7 +39,9 @@ bool ShowListPage(int16_t page) {
     RestoreListBackground();
     DrawArticleList();
     ui.ForceHighlight = true;
-    FirstDraw = true;
+    // Only the article list's highlight went with the old page; the section
+    // list's stays on the screen and is moved from there.
+    if (ui.Focus == ListFocus::ArticleList) FirstDraw = true;
   }
   return changed;
 }

@@ -16,7 +16,8 @@ int16_t CurrentListPages();
 
 // Shows page `page` of the article list when it differs from the page on
 // screen: the head line with its counter, the list background and the
-// list, the highlight drawn anew. Answers whether the page changed.
+// list, the focused list's highlight drawn anew. Answers whether the page
+// changed.
 bool ShowListPage(int16_t page);
 
 // The first and the last page (commands 26 and 27): the first title

@@ -3,6 +3,7 @@
 #include "kernel/quit.h"
 #include "kernel/run_flags.h"
 #include "platform/console.h"
+#include "ui/bottom_bar.h"
 #include "ui/message_box.h"
 
 namespace {
@@ -12,7 +13,12 @@ constexpr uint8_t kNoticeColour = 184;
 // "Ez a funkció még nem érhető el."
 constexpr const char* kNotAvailable = "Ez a funkci\xA2 m\x82g nem \x82rhet\x93 el.";
 
-void NotAvailable() { MessageBox(kNotAvailable, kNoticeColour); }
+// The caller showed the button that opened the screen pressed: the bar
+// goes back to the looks its buttons' states call for.
+void NotAvailable() {
+  MessageBox(kNotAvailable, kNoticeColour);
+  RedrawBottomBar();
+}
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // Stand-ins for the screens and operations that later issues build, so
 // that the contents screen can call them where they belong. Each says that
-// it is not available yet and returns; the issue that builds the real one
+// it is not available yet and returns with the bottom bar as its buttons'
+// states say (no button left pressed); the issue that builds the real one
 // removes its stand-in here.
 #pragma once
 

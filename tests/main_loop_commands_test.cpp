@@ -79,4 +79,47 @@ TEST_F(MainLoopCommands, TheMusicKeyShowsButtonTwoPressedAsAClickDoes) {
   EXPECT_FALSE(SameRegion(keyed, start, MessageBoxRegion())) << "the menu (not built: a message)";
 }
 
+TEST_F(MainLoopCommands, AScreenNotBuiltYetLeavesNoButtonPressed) {
+  // Each opens a screen that only says it is not available yet; LShift
+  // closes the message (Space would leave the article).
+  const std::string kDismiss = "wait 3\nkey LShift\nwait 3\n";
+  const struct {
+    const char* name;
+    std::string input;
+    int button;
+  } screens[] = {
+      {"music-key", "key z\n", 2},
+      {"music-click", "click left 232 456\nmoveto 320 300\n", 2},
+      {"options-key", "key o\n", 4},
+      {"options-click", "click left 420 456\nmoveto 320 300\n", 4},
+      {"search-key", "key F7\n", 3},
+      {"search-click", "click left 327 456\nmoveto 320 300\n", 3},
+  };
+  // On the contents screen, then in the first article of the first section
+  // (with Right and Enter).
+  for (const char* where : {"contents", "article"}) {
+    SCOPED_TRACE(where);
+    DemoReader reader;
+    std::string script = "wait 40\nmoveto 320 300\n";
+    if (std::string(where) == "article") script += "key Right\nwait 1\nkey Enter\nwait 20\n";
+    script += "shot before\n";
+    for (const auto& screen : screens)
+      script += screen.input + "wait 3\nshot " + screen.name + "-open\n" + kDismiss + "shot " +
+                screen.name + "\n";
+    auto run = reader.Run(script);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const Shot before = reader.ShotNamed("before");
+    for (const auto& screen : screens) {
+      const Shot open = reader.ShotNamed(screen.name + std::string("-open"));
+      const Shot after = reader.ShotNamed(screen.name);
+      EXPECT_FALSE(SameRegion(open, before, MessageBoxRegion())) << screen.name << ": no message";
+      EXPECT_FALSE(SameRegion(open, before, ButtonRegion(screen.button)))
+          << screen.name << ": not shown pressed";
+      for (int button = 1; button <= 10; ++button)
+        EXPECT_TRUE(SameRegion(after, before, ButtonRegion(button)))
+            << screen.name << ": button " << button << " left as it was not";
+    }
+  }
+}
+
 }  // namespace

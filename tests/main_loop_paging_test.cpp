@@ -124,6 +124,20 @@ TEST_F(MainLoopPaging, TheHeadLineArrowsTurnPagesAsButtonsSixAndSevenDo) {
   EXPECT_TRUE(SameRegion(first, page1, CounterRegion())) << "a right click: the first page";
 }
 
+// Ctrl with a key, as the reader holds it down.
+std::string CtrlKey(const char* name) {
+  return std::string("down LCtrl\nkey ") + name + "\nup LCtrl\nwait 1\n";
+}
+
+TEST_F(MainLoopPaging, APageUpInTheSectionListDoesNotChangeWhereALaterUpLands) {
+  DemoReader reader;
+  auto run = reader.Run(kOpenNews + "shot plain1\n" + Keys({"PageUp", "Right"}) +
+                        CtrlKey("End") + Keys({"Up"}) + "shot back\n");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(HighlightedRow(reader.ShotNamed("back"), reader.ShotNamed("plain1"), 15), 15)
+      << "Up on page 2's first title: page 1's 15th";
+}
+
 TEST_F(MainLoopPaging, ChoosingTheShownSectionAgainKeepsItsPage) {
   DemoReader reader;
   auto run = reader.Run(kOpenNews + Keys({"Right", "End", "Down"}) + "shot page2\n" +

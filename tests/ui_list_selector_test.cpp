@@ -9,6 +9,7 @@
 
 #include "input/cursor.h"
 #include "input/mouse_state.h"
+#include "kernel/contents_commands.h"
 #include "picture/picture_display.h"
 #include "tests/ui_fixture.h"
 #include "ui/contents_screen.h"
@@ -133,6 +134,31 @@ TEST_F(ListSelectorTest, HighlightRecoloursTheRowAndLeavesNoTrace) {
   EXPECT_GT(CountColour(g.x, top + 21, g.width, 20, 71), 0);
   EXPECT_EQ(std::vector<uint8_t>(Area(left, top, width, height)),
             std::vector<uint8_t>(clean.begin(), clean.begin() + width * height));
+}
+
+TEST_F(ListSelectorTest, APageJumpLeavesTheSectionListsHighlightAsItWas) {
+  // Section 2 (two pages) opened from the section list, which keeps the
+  // focus; Ctrl+End, Ctrl+Home, the right button on button 7 or on an
+  // arrow jump to an end page.
+  ShowContentsScreen();
+  ShowArticlePage(2, 1);
+  const ListGeometry g = SectionListGeometry();
+  const int left = g.x - 14, width = g.width + 30, top = g.y + 21;
+  const std::vector<uint8_t> clean = Area(left, top, width, 2 * 21);
+  ui.SelectedRow[1] = 2;
+  Run("", 1);
+  const std::vector<uint8_t> highlighted = Area(left, top, width, 2 * 21);
+
+  for (bool last : {true, false}) {
+    ShowEndPage(last);
+    ASSERT_EQ(ui.ListPage, last ? 2 : 1);
+    Run("", 1);
+    EXPECT_TRUE(Area(left, top, width, 2 * 21) == highlighted) << "drawn twice, last " << last;
+  }
+  Run(kUp, 1);
+  EXPECT_TRUE(Area(left, top + 21, width, 21) ==
+              std::vector<uint8_t>(clean.begin() + width * 21, clean.end()))
+      << "the highlight left behind on row 2";
 }
 
 }  // namespace

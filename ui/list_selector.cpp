@@ -93,7 +93,9 @@ void ApplyKeys(const ListGeometry& g, int list, std::string& key, int16_t& row) 
   const bool pagedList = list == 1 || list == 2;
   if (key == kPageUpKey) {
     ui.PageRequest = kPreviousPage;
-    ui.RequestFromButton6 = true;
+    // Only the article list turns pages and clears this; left by another
+    // list, it would start a later previous page at its first row.
+    if (articles) ui.RequestFromButton6 = true;
   } else if (key == kPageDownKey) {
     ui.PageRequest = kNextPage;
   } else {
