@@ -4,6 +4,7 @@
 
 #include "content/content_header.h"
 #include "content/extended_store.h"
+#include "content/heading_title.h"
 #include "content/issue_file.h"
 #include "input/cursors.h"
 #include "input/disk_error_check.h"
@@ -78,12 +79,19 @@ std::string SectionTitle(std::string title) {
   return title;
 }
 
-// Centres title in the article list: round(width / 2) - round(length / 2)
-// spaces in front, halves rounded away from zero, at most 40 characters.
+// Centres title's drawn text in the article list: round(width / 2) -
+// round(length / 2) spaces, halves rounded away from zero, in front of the
+// text and, for a heading, behind its "@"; never more than fit in 40
+// characters, so no picture of a heading is cut off.
 std::string CentredTitle(const std::string& title) {
-  int pad = (ArticleListWidth + 1) / 2 - (static_cast<int>(title.size()) + 1) / 2;
+  const bool heading = IsHeadingTitle(title);
+  const size_t shown = heading ? SplitHeading(title).text.size() : title.size();
+  int pad = (ArticleListWidth + 1) / 2 - (static_cast<int>(shown) + 1) / 2;
+  pad = std::min(pad, static_cast<int>(kTitleChars) - static_cast<int>(title.size()));
   if (pad <= 0) return title;
-  return (std::string(pad, ' ') + title).substr(0, kTitleChars);
+  std::string centred = title;
+  centred.insert(heading ? 1 : 0, static_cast<size_t>(pad), ' ');
+  return centred;
 }
 
 void TakeHeader(const ContentHeader& h) {

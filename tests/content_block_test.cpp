@@ -161,6 +161,29 @@ TEST_F(ContentBlockTest, CentresArticleTitlesInTheListWidth) {
   }
 }
 
+TEST_F(ContentBlockTest, CentresAHeadingsShownTextAndKeepsItsAtSignFirst) {
+  struct Case {
+    std::string title;
+    uint16_t width;
+    std::string expected;
+  };
+  const std::string eightPictures = "*001*002*003*004*005*006*007*008";
+  const Case cases[] = {
+      {"@Itthon *093", 30, "@" + std::string(11, ' ') + "Itthon *093"},  // "Itthon " shown
+      {"@*001H\xA1r", 30, "@" + std::string(13, ' ') + "*001H\xA1r"},
+      // No more spaces than leave every picture in the 40 characters.
+      {"@Ab" + eightPictures, 40, "@" + std::string(5, ' ') + "Ab" + eightPictures},
+  };
+  for (const Case& k : cases) {
+    IssueContents c = SmallIssue();
+    c.centreTitles = 1;
+    c.articleListWidth = k.width;
+    c.articles[2].title = k.title;
+    ASSERT_EQ(Load(IssueFile(c)), std::nullopt) << platform::ConsoleText();
+    EXPECT_EQ(ArticleTitles[3], k.expected) << k.title;
+  }
+}
+
 TEST_F(ContentBlockTest, ABlockUnderTheWindowFailsEvenInALongerFile) {
   std::vector<uint8_t> block;
   std::string error;

@@ -28,14 +28,6 @@ using namespace ui_testing;
 
 constexpr int kListLeft = 360;  // 600 - 8 x ArticleListWidth (30)
 
-// The text drawn with the 8 x 16 font cell by cell from (x, y).
-void ExpectText(int x, int y, const std::string& text, uint16_t font, uint8_t colour) {
-  for (size_t j = 0; j < text.size(); ++j)
-    EXPECT_TRUE(
-        CellShows(x + 8 * static_cast<int>(j), y, static_cast<uint8_t>(text[j]), font, colour))
-        << "'" << text << "' character " << j + 1 << " at (" << x + 8 * j << ", " << y << ")";
-}
-
 // The 13 x 13 arrow at (x, y): the icon sheet's (sheetX, 0) when shown,
 // the background otherwise.
 void ExpectArrow(int x, int y, int sheetX, bool shown, const char* what) {

@@ -108,9 +108,16 @@ bool CellShows(int x, int y, uint8_t code, uint16_t font, uint8_t colour) {
   return true;
 }
 
+void ExpectText(int x, int y, const std::string& text, uint16_t font, uint8_t colour) {
+  for (size_t j = 0; j < text.size(); ++j)
+    EXPECT_TRUE(
+        CellShows(x + 8 * static_cast<int>(j), y, static_cast<uint8_t>(text[j]), font, colour))
+        << "'" << text << "' character " << j + 1 << " at (" << x + 8 * j << ", " << y << ")";
+}
+
 void UiTest::SetUp() {
   ContentLoadTest::SetUp();
-  ASSERT_EQ(Load(testing_support::BareIssueBytes(UiIssue())), std::nullopt);
+  ASSERT_EQ(Load(testing_support::BareIssueBytes(Issue())), std::nullopt);
   InitGraphics(1);
   ResetUiState();
   screenMode = 1;
@@ -118,6 +125,8 @@ void UiTest::SetUp() {
   MouseX = MouseY = 0;
   LeftDown = RightDown = false;
 }
+
+IssueContents UiTest::Issue() const { return UiIssue(); }
 
 void UiTest::TearDown() {
   HideCursor();

@@ -7,8 +7,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "content/issue_contents.h"
 #include "tests/content_fixture.h"
 
 namespace ui_testing {
@@ -32,11 +34,17 @@ int CountColour(int x, int y, int width, int height, uint8_t colour);
 // Whether the 8 x 16 cell at (x, y) shows glyph code of the small font
 // `font` in colour: set bits in colour, clear bits not.
 bool CellShows(int x, int y, uint8_t code, uint16_t font, uint8_t colour);
+// Expects the text drawn with the 8 x 16 font `font` cell by cell from (x, y).
+void ExpectText(int x, int y, const std::string& text, uint16_t font, uint8_t colour);
 
 class UiTest : public content_testing::ContentLoadTest {
  protected:
   void SetUp() override;
   void TearDown() override;
+
+  // The issue SetUp loads; a test class that needs other titles or
+  // sections overrides it.
+  virtual IssueContents Issue() const;
 
   // BuildScreens, the background picture 13 and both lists of section 1,
   // with the cursor hidden.

@@ -7,6 +7,7 @@
 #include "article/text_window.h"
 #include "content/content_block.h"
 #include "content/extended_store.h"
+#include "content/heading_title.h"
 #include "graphics/bitmap.h"
 #include "graphics/drawing_state.h"
 #include "graphics/fonts.h"
@@ -57,7 +58,6 @@ constexpr uint16_t kArrowY = 100;
 constexpr uint16_t kNextArrowX = 592;
 constexpr uint16_t kRowPictureX = 600;
 constexpr uint16_t kTopPictureY = 82;
-constexpr int kRowPictureDigits = 3;
 
 // The arrows' click areas (pointer position).
 constexpr int16_t kArrowTop = 85, kArrowBottom = 115;
@@ -113,37 +113,6 @@ std::string TwoDigits(int n) {
   return text;
 }
 
-// A heading row's text and the small pictures it names: "*", "^" or "%"
-// followed by three digits is taken out of the text.
-struct RowPicture {
-  char mark;
-  uint16_t picture;
-};
-struct HeadingText {
-  std::string text;
-  std::vector<RowPicture> pictures;
-};
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-HeadingText SplitHeading(std::string_view title) {
-  HeadingText row;
-  for (size_t i = 0; i < title.size(); ++i) {
-    const char c = title[i];
-    const bool mark = c == '*' || c == '^' || c == '%';
-    if (mark && i + kRowPictureDigits < title.size() && IsDigit(title[i + 1]) &&
-        IsDigit(title[i + 2]) && IsDigit(title[i + 3])) {
-      const auto number = static_cast<uint16_t>(100 * (title[i + 1] - '0') +
-                                                10 * (title[i + 2] - '0') + (title[i + 3] - '0'));
-      row.pictures.push_back({c, number});
-      i += kRowPictureDigits;
-    } else {
-      row.text += c;
-    }
-  }
-  return row;
-}
-
 void DrawRowText(uint16_t y, std::string_view text, bool heading) {
   const uint16_t left = ArticleListLeft();
   SmallFontSelector = heading ? kHeadingFont : kTitleFont;
@@ -166,7 +135,7 @@ uint16_t RowPictureY(char mark, int row) {
 
 // The row pictures decode through the work buffer and the image buffer:
 // the work buffer is kept in block 1 and the icons come back from block 12.
-void DrawRowPictures(const std::vector<std::pair<RowPicture, int>>& pictures) {
+void DrawRowPictures(const std::vector<std::pair<HeadingPicture, int>>& pictures) {
   if (pictures.empty()) return;
   SaveWorkBuffer();
   for (const auto& [picture, row] : pictures)
@@ -271,15 +240,15 @@ void DrawArticleList() {
   LargeFontSelector = kCaptionFont;
   DrawBigText(static_cast<uint16_t>(captionX), kListCaptionY, kCaptionSpacing, caption);
 
-  std::vector<std::pair<RowPicture, int>> pictures;
+  std::vector<std::pair<HeadingPicture, int>> pictures;
   const int rows = RowsOnCurrentPage();
   for (int r = 1; r <= rows; ++r) {
     const std::string& title = RowTitle(r);
     const auto y = static_cast<uint16_t>(110 + 18 * r);
     if (HeadingRow(r)) {
-      HeadingText heading = SplitHeading(std::string_view(title).substr(1));
+      HeadingText heading = SplitHeading(title);
       DrawRowText(y, heading.text, true);
-      for (const RowPicture& picture : heading.pictures) pictures.push_back({picture, r});
+      for (const HeadingPicture& picture : heading.pictures) pictures.push_back({picture, r});
     } else {
       DrawRowText(y, title, false);
     }

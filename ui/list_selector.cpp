@@ -114,8 +114,7 @@ void ApplyKeys(const ListGeometry& g, int list, std::string& key, int16_t& row) 
     r = g.rows;
     if (pagedList) ui.PageRequest = kNextPage;
     if (articles) r = SkipFrom(r, -1, g.rows);
-  }
-  if (r < 1) {
+  } else if (r < 1) {
     r = 1;
     if (pagedList) ui.PageRequest = kPreviousPage;
     if (articles) r = SkipFrom(r, 1, g.rows);
@@ -160,6 +159,11 @@ void ListSelector(const ListGeometry& g, int list, std::string& key) {
 
   ApplyKeys(g, list, key, row);
   if (g.rows < 1) return;
+  // A page of headings only has no row to highlight.
+  if (list == 2 && HeadingRow(row)) {
+    RemoveHighlight(list);
+    return;
+  }
   if (row == oldRow && !ui.ForceHighlight && lastListServed == list) return;
 
   const bool shown = HideCursorForDrawing();

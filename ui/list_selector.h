@@ -31,7 +31,8 @@ void SelectListColours();
 
 // Processes the key of this iteration (it may become "\r") and the pointer
 // for list `list`, and redraws its highlight when the row changed, when
-// ForceHighlight is set or when another list was served last.
+// ForceHighlight is set or when another list was served last. An
+// article-list page of heading rows only shows no highlight.
 void ListSelector(const ListGeometry& list, int listNumber, std::string& key);
 
 // When list `listNumber` shows a highlight: puts the pixels under it back,

@@ -1,8 +1,10 @@
 #include "ui/ui_state.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "content/content_block.h"
+#include "content/heading_title.h"
 #include "picture/picture_display.h"
 
 UiState ui;
@@ -15,7 +17,8 @@ void ResetUiState() {
 }
 
 int16_t ListPagesFor(int articles) {
-  return static_cast<int16_t>(std::trunc(articles / 15.0 + 0.999));
+  // An empty section still shows its one, empty, page.
+  return std::max<int16_t>(1, static_cast<int16_t>(std::trunc(articles / 15.0 + 0.999)));
 }
 
 int ArticlesInCurrentSection() {
@@ -41,7 +44,4 @@ const std::string& RowTitle(int row) {
   return article < ArticleTitles.size() ? ArticleTitles[article] : kNone;
 }
 
-bool HeadingRow(int row) {
-  const std::string& title = RowTitle(row);
-  return !title.empty() && title[0] == '@';
-}
+bool HeadingRow(int row) { return IsHeadingTitle(RowTitle(row)); }

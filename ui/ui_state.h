@@ -62,7 +62,7 @@ extern std::string lastSearchText;
 // The start of a run: every field to its initial value.
 void ResetUiState();
 
-// Pages of a section with n articles: trunc(n / 15 + 0.999).
+// Pages of a section with n articles: trunc(n / 15 + 0.999), at least 1.
 int16_t ListPagesFor(int articles);
 // Articles of the current section (the search results when it is S + 1).
 int ArticlesInCurrentSection();

@@ -1,0 +1,114 @@
+// Article-list pages with little or nothing to select: a centred heading
+// row stays a heading, a page of headings only shows no highlight and
+// turns like any other, and an empty section is one empty page.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content/content_block.h"
+#include "kernel/contents_commands.h"
+#include "picture/picture_display.h"
+#include "tests/ui_fixture.h"
+#include "ui/bottom_bar.h"
+#include "ui/contents_screen.h"
+#include "ui/list_selector.h"
+#include "ui/ui_state.h"
+
+namespace {
+
+using namespace ui_testing;
+
+const std::string kUp("\0H", 2), kDown("\0P", 2), kHome("\0G", 2), kEnd("\0O", 2);
+
+constexpr int kListLeft = 360;  // 600 - 8 x ArticleListWidth (30)
+
+class ArticleListPagesTest : public UiTest {
+ protected:
+  // Centred titles. Section 1: 16 articles, the first the heading
+  // "@Itthon *012", the 16th, alone on page 2, a heading too. Section 2:
+  // empty. The secret section 3: one article.
+  IssueContents Issue() const override {
+    IssueContents c = UiTest::Issue();
+    c.centreTitles = 1;
+    c.sections = {{"Lapok", 1}, {"\x9Ares", 17}, {"Titkos", 17}};
+    c.articles.resize(17);
+    c.articles[0].title = "@Itthon *012";
+    c.articles[15].title = "@Csak fejl\x82" "c";
+    c.articles[16].title = "Titok";
+    return c;
+  }
+
+  void FocusArticles(int16_t row) {
+    ui.Focus = ListFocus::ArticleList;
+    ui.SelectedRow[kArticleList] = row;
+    FirstDraw = true;
+    ui.ForceHighlight = true;
+  }
+  void Run(std::string key) { ListSelector(ArticleListGeometry(), kArticleList, key); }
+  // Highlight pixels (colour 71) in the article list's rows.
+  int HighlightPixels() { return CountColour(kListLeft, 126, 254, 18 * 15, 71); }
+  // Row 1 of the article list with the margins a highlight would recolour.
+  std::vector<uint8_t> HeadingRowArea() { return Area(kListLeft - 14, 126, 254 + 29, 19); }
+};
+
+TEST_F(ArticleListPagesTest, ACentredHeadingStaysAHeadingWithItsTextCentred) {
+  ShowContentsScreen();
+  // "Itthon " is shown: 15 - 4 spaces behind the "@".
+  EXPECT_EQ(ArticleTitles[1], "@" + std::string(11, ' ') + "Itthon *012");
+  EXPECT_TRUE(HeadingRow(1));
+  ExpectText(kListLeft + 8 * 12, 128, "Itthon", 3, 172);
+  EXPECT_EQ(CountColour(kListLeft, 128, 240, 16, 199), 0) << "drawn as a title";
+  // Ordinary titles are centred as before: "Cikk 2" behind 15 - 3 spaces.
+  ExpectText(kListLeft + 8 * 13, 146, "Cikk 2", 1, 199);
+
+  FocusArticles(1);
+  SkipHeadingRows(1);
+  EXPECT_EQ(ui.SelectedRow[kArticleList], 2);
+}
+
+TEST_F(ArticleListPagesTest, APageOfHeadingsOnlyShowsNoHighlightAndTurnsBothWays) {
+  ShowContentsScreen();
+  FocusArticles(15);
+  Run("");
+  ASSERT_GT(HighlightPixels(), 0);
+  Run(kDown);
+  TurnListPage();
+  ASSERT_EQ(ui.ListPage, 2);
+
+  const std::vector<uint8_t> plain = HeadingRowArea();
+  for (const std::string& key : {std::string(), kHome, kEnd}) {
+    Run(key);
+    EXPECT_TRUE(HeadingRowArea() == plain) << "key " << (key.empty() ? 0 : int(key[1]));
+  }
+  Run(kDown);
+  EXPECT_EQ(ui.PageRequest, kNextPage) << "Down on the last page asks for the previous one";
+  TurnListPage();
+  EXPECT_EQ(ui.ListPage, 2);
+
+  Run(kUp);
+  EXPECT_EQ(ui.PageRequest, kPreviousPage);
+  TurnListPage();
+  EXPECT_EQ(ui.ListPage, 1);
+  Run("");
+  EXPECT_EQ(ui.SelectedRow[kArticleList], 15);
+  EXPECT_GT(CountColour(kListLeft, 108 + 18 * 15, 254, 18, 71), 0);
+}
+
+TEST_F(ArticleListPagesTest, AnEmptySectionIsOnePageWithNothingToSelect) {
+  ShowContentsScreen();
+  ShowArticlePage(2, 1);
+  ExpectText(480, 51, "01/01", 1, 186);
+  ApplyButtonRule();
+  EXPECT_FALSE(ui.ButtonEnabled[kPreviousButton]);
+  EXPECT_FALSE(ui.ButtonEnabled[kNextButton]);
+
+  FocusArticles(1);
+  ShowEndPage(true);
+  EXPECT_EQ(ui.ListPage, 1) << "the last page of an empty section";
+  EXPECT_EQ(CountColour(kListLeft, 126, 254, 18 * 15, 199), 0) << "titles of other sections";
+  for (const std::string& key : {std::string(), kDown, kEnd}) Run(key);
+  EXPECT_EQ(HighlightPixels(), 0);
+}
+
+}  // namespace
