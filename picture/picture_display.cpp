@@ -117,7 +117,7 @@ void ShowPicture(uint16_t x, uint16_t y, uint16_t picture, PictureFlags flags) {
 
   DecodePicture(reader, map, [&](const PictureBand& band) {
     uint16_t lines = band.lines;
-    if (flags.remap && band.last && y + lines > kTextAreaEndLine) {
+    if (flags.remap && y + lines > kTextAreaEndLine) {
       if (y >= kTextAreaEndLine) return;
       lines = static_cast<uint16_t>(kTextAreaEndLine - y);
     }

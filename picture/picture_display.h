@@ -23,8 +23,9 @@ constexpr PictureFlags kInterfacePicture{false, true, false, false};
 constexpr PictureFlags kBackgroundPicture{false, true, false, true};
 constexpr PictureFlags kRemappedPicture{false, false, true, false};
 
-// The text area of an article ends above this line; the last band of a
-// remapped picture is cut there.
+// The text area of an article ends above this line; every band of a
+// remapped picture is cut there, so that no picture paints over the bottom
+// bar, which the page redraw does not restore.
 constexpr uint16_t kTextAreaEndLine = 421;
 
 // The size of the last remapped picture, for the article's picture table.

@@ -201,16 +201,16 @@ TEST_F(PictureDisplayTest, KeyedPicturesLeaveTheirHighestColourAlone) {
   }
 }
 
-// 640 pixels wide: bands of 56 lines. Only the last band of a remapped
-// picture is cut at line 421.
-TEST_F(PictureDisplayTest, LastBandOfARemappedPictureEndsAtLine421) {
+// 640 pixels wide: bands of 56 lines. Every band of a remapped picture is
+// cut at line 421, the first of two as well as the last.
+TEST_F(PictureDisplayTest, RemappedPicturesEndAtLine421) {
   struct Case {
     const char* name;
     PictureFlags flags;
     uint16_t y, height, drawnUntil;
   } cases[] = {
       {"one band of 50 at 400", kRemappedPicture, 400, 50, 421},
-      {"a full band is not cut", kRemappedPicture, 380, 106, 436},
+      {"a full band is cut too", kRemappedPicture, 380, 106, 421},
       {"starting at 421", kRemappedPicture, 421, 10, 421},
       {"interface graphics", kInterfacePicture, 400, 50, 450},
   };

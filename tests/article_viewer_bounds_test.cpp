@@ -1,0 +1,64 @@
+// What the article screen draws stays where it belongs: a picture low on
+// the page keeps off the bottom bar, which a page redraw does not repaint.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/viewer_fixture.h"
+
+namespace {
+
+using namespace viewer_testing;
+
+class ViewerBounds : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!FixturesAvailable()) GTEST_SKIP() << "the demo issue and its sources are not built";
+  }
+};
+
+// n lines "Sor 1" ... "Sor n"; line `pictureRow` starts with picture 70
+// (300 x 124, decoded in bands of 120 lines) instead.
+std::string Rows(int n, int pictureRow = 0) {
+  std::string text;
+  for (int i = 1; i <= n; ++i)
+    text += i == pictureRow ? "{@pre}{@P070}Kep\n" : "{@pre}Sor " + std::to_string(i) + "\n";
+  return text;
+}
+
+// The bottom bar of two shots is the same, apart from the parked pointer
+// and the rectangle `except`.
+bool SameBottomBar(const Shot& a, const Shot& b, const Rect& except = {0, 0, -1, -1}) {
+  const Rect pointer{185, 455, 202, 472};
+  for (int y = 421; y <= 479; ++y)
+    for (int x = 0; x <= 639; ++x) {
+      auto inside = [x, y](const Rect& r) {
+        return r.x1 <= x && x <= r.x2 && r.y1 <= y && y <= r.y2;
+      };
+      if (!inside(pointer) && !inside(except) && a.At(x, y) != b.At(x, y)) return false;
+    }
+  return true;
+}
+
+// The first page is drawn straight onto the screen while it fades in; its
+// picture on row 18 reaches below the text band in its first band. The
+// next page's redraw would not take it away.
+TEST_F(ViewerBounds, APictureLowOnThePageLeavesTheBottomBarAlone) {
+  DemoReader reader;
+  BuildFixtureIssue(reader, {{"Kepes", Rows(30, 18)}, {"Sima", Rows(30)}},
+                    {{70, "art/070.lbm", ""}});
+  const std::string script = Park() + "shot first\n" + Keys({"Right"}) + "wait 20\nshot second\n";
+  auto pictured = reader.Run(OpenArticle(1) + script);
+  ASSERT_EQ(pictured.exitCode, 0) << pictured.err;
+  Shot withPicture = reader.ShotNamed("first"), afterPicture = reader.ShotNamed("second");
+  auto plain = reader.Run(OpenArticle(2) + script);
+  ASSERT_EQ(plain.exitCode, 0) << plain.err;
+  Shot without = reader.ShotNamed("first"), afterPlain = reader.ShotNamed("second");
+
+  ASSERT_FALSE(SameRegion(withPicture, without, {16, RowTop(18), 315, 420})) << "the picture shows";
+  EXPECT_TRUE(SameBottomBar(withPicture, without)) << "the first page";
+  EXPECT_TRUE(SameBottomBar(afterPicture, afterPlain)) << "the page after it";
+}
+
+}  // namespace
