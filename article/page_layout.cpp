@@ -170,6 +170,27 @@ int MeasureLine(int line, PopupMeasure& m, int& extraHeight) {
 
 int16_t HalfRoundedUp(int value) { return static_cast<int16_t>((value + 1) / 2); }
 
+// The dimmed area and the outline reach 8 lines above the box's top and 12
+// below its height, 4 columns to either side of it.
+constexpr int kMarginAbove = 8, kMarginBelow = 12, kMarginBeside = 4;
+// Closing a pop-up redraws the text band (lines 68 to 420, the screen's
+// whole width) and nothing else: below it lies the bottom bar.
+constexpr int kBandTop = 68, kBandBottom = 420, kScreenRight = 639;
+
+// A box that would reach out of the text band moves up as far as the band
+// allows; what still does not fit is cut off at the band's edges. The
+// text of 21 rows fits either way.
+void KeepInsideTextBand(PopupBox& box) {
+  const int overhang = box.top + box.height + kMarginBelow - kBandBottom;
+  if (overhang > 0)
+    box.top = static_cast<int16_t>(std::max(box.top - overhang, kBandTop + kMarginAbove));
+  box.height =
+      static_cast<int16_t>(std::min<int>(box.height, kBandBottom - kMarginBelow - box.top));
+  box.left = static_cast<int16_t>(std::max<int>(box.left, kMarginBeside));
+  box.width =
+      static_cast<int16_t>(std::min<int>(box.width, kScreenRight - kMarginBeside - box.left));
+}
+
 }  // namespace
 
 PopupBox MeasurePopup() {
@@ -188,6 +209,7 @@ PopupBox MeasurePopup() {
   box.width = static_cast<int16_t>(widest + 16);
   box.top = static_cast<int16_t>(245 - HalfRoundedUp(kCellHeight * rows));
   box.height = static_cast<int16_t>(kCellHeight * rows + extraHeight);
+  KeepInsideTextBand(box);
   box.originX = static_cast<int16_t>(box.left - 8);
   box.originY = static_cast<int16_t>(box.top - 76);
   return box;

@@ -91,7 +91,9 @@ uint16_t LastPageNumber();
 uint16_t IndicatedPage(uint16_t page);
 
 // The box of a pop-up that shows the ViewRange, and the origin its lines
-// are drawn with: the first cell lies at (left + 8, top + 2).
+// are drawn with: the first cell lies at (left + 8, top + 2). The box with
+// its dimmed margins stays within the text band (lines 68 to 420) and the
+// screen's columns, so that closing it leaves nothing behind.
 struct PopupBox {
   int16_t left = 0;
   int16_t top = 0;

@@ -2,6 +2,7 @@
 
 #include "article/page_layout.h"
 #include "article/page_render.h"
+#include "article/view_range.h"
 #include "graphics/drawing_state.h"
 #include "graphics/primitives.h"
 #include "graphics/recolour.h"
@@ -16,6 +17,7 @@ constexpr uint8_t kOutlineColour = 131;
 }  // namespace
 
 void ShowPopup() {
+  UseOneColumn();
   PopupBox box = MeasurePopup();
   HideCursor();
   ShadowArea(static_cast<uint16_t>(box.left - 4), static_cast<uint16_t>(box.top - 8),

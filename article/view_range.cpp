@@ -88,3 +88,8 @@ void DecideColumnMode() {
       IsDisplayedLine(viewRange.ViewFirst) && EndsWithColumnMark(LineEnd(viewRange.ViewFirst));
   viewRange.ColumnMode = twoColumns ? Columns::Two : Columns::One;
 }
+
+void UseOneColumn() {
+  viewRange.columnModePending = false;
+  viewRange.ColumnMode = Columns::One;
+}

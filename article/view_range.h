@@ -56,3 +56,6 @@ void TakeBackgroundNumber();
 // ends with the ColumnMark. Later calls change nothing until the next
 // range. RenderPage calls it first.
 void DecideColumnMode();
+// Sets the range in one column whatever its first line asks for: a pop-up
+// is measured for one column, and a right column would lie beside its box.
+void UseOneColumn();

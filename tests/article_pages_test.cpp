@@ -203,7 +203,16 @@ TEST_F(ViewRangeTest, PopupBoxFitsTheWidestLine) {
        {304, 237, 31, 16, 296, 161}},
       {"plain links count whole", "{#ab\\t}}\r\n{.ab\\t}}\r\n", {280, 229, 80, 32, 272, 153}},
       {"a caption over two lines", "{.ab\r\ncd\\tgt}}\r\n", {304, 229, 32, 32, 296, 153}},
-      {"21 rows at most", std::string(NumberedLines(25)), {284, 77, 72, 336, 276, 1}},
+      // The box with its margins (8 lines above, 12 below, 4 columns beside)
+      // stays within lines 68 to 420 and the screen's columns.
+      {"21 rows at most, moved up and cut to the text band",
+       std::string(NumberedLines(25)),
+       {284, 76, 72, 332, 276, 0}},
+      {"a title after 18 rows, moved up",
+       NumberedLines(18) + "\x1D"
+                           "1ab\r\n",
+       {284, 88, 72, 320, 276, 12}},
+      {"wider than the screen", std::string(80, 'w') + "\r\n", {4, 237, 631, 16, -4, 161}},
       {"the tail is not measured",
        "ab\r\na very long tail without an end",
        {304, 237, 32, 16, 296, 161}},

@@ -12,6 +12,7 @@
 #include <tuple>
 #include <vector>
 
+#include "article/page_layout.h"
 #include "article/page_render.h"
 #include "article/page_tables.h"
 #include "article/page_turn.h"
@@ -634,6 +635,52 @@ TEST_F(PageRenderTest, APopupIsDimmedFramedAndDrawnInItsBox) {
   EXPECT_EQ(std::memcmp(counter.data(), Frame() + 51 * 640, counter.size()), 0);
   EXPECT_EQ(positionBar.targetLeft, bar.targetLeft);
   EXPECT_EQ(positionBar.targetRight, bar.targetRight);
+}
+
+// A pop-up changes no pixel outside its box and the text band, whatever
+// its section: 21 rows with a title or an L command on the last one
+// (which ask for more height than the band has), or a section set in two
+// columns, whose lines after the 21st would go to a right column beside
+// the box. Its rows keep their places.
+TEST_F(PageRenderTest, APopupStaysInsideItsBoxAndTheTextBand) {
+  auto section = [](int lines, const std::string& last, bool twoColumns) {
+    std::string text = "top\r\n#nev\r\n";
+    for (int i = 1; i < lines; ++i)
+      text += "a" + std::to_string(i) + (i == 1 && twoColumns ? "\x13" : "") + "\r\n";
+    return text + last + "\r\n";
+  };
+  const struct {
+    const char* what;
+    std::string text;
+  } cases[] = {
+      {"a title on the 21st row", section(21, Title('1') + "b", false)},
+      {"L on the 21st row", section(21, Command('L') + "b", false)},
+      {"two columns", section(30, "b", true)},
+  };
+  for (const auto& c : cases) {
+    ASSERT_NO_FATAL_FAILURE(LoadIssue({c.text}, {{"nev", 1, 2}}));
+    Render(1);
+    const std::vector<uint8_t> before(Frame(), Frame() + 640 * 480);
+
+    SetLabelRange(1, 1);
+    ShowPopup();
+    const PopupBox box = MeasurePopup();
+    EXPECT_TRUE(ShowsGlyph(BaseFont1, box.left + 8, box.top + 2, 'a', 135, 240)) << c.what;
+    EXPECT_TRUE(ShowsGlyph(BaseFont1, box.left + 8, box.top + 2 + 16 * 19, 'a', 135, 240))
+        << c.what << ": row 20";
+    int outside = 0;
+    for (int y = 0; y < 480; ++y)
+      for (int x = 0; x < 640; ++x) {
+        const bool inBox = x >= box.left - 4 && x <= box.left + box.width + 4 && y >= box.top - 8 &&
+                           y <= box.top + box.height + 12;
+        const bool inBand = y >= 68 && y <= 420;
+        if (Pixel(x, y) != before[y * 640 + x] && !(inBox && inBand) && ++outside <= 3)
+          ADD_FAILURE() << c.what << ": pixel (" << x << ", " << y << ") changed";
+      }
+    EXPECT_EQ(outside, 0) << c.what;
+    TearDown();
+    SetUp();
+  }
 }
 
 // ---- Link errors --------------------------------------------------------------------

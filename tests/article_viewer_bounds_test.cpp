@@ -1,5 +1,6 @@
 // What the article screen draws stays where it belongs: a picture low on
-// the page keeps off the bottom bar, which a page redraw does not repaint.
+// the page and a tall pop-up keep off the bottom bar, which a page redraw
+// does not repaint.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -59,6 +60,32 @@ TEST_F(ViewerBounds, APictureLowOnThePageLeavesTheBottomBarAlone) {
   ASSERT_FALSE(SameRegion(withPicture, without, {16, RowTop(18), 315, 420})) << "the picture shows";
   EXPECT_TRUE(SameBottomBar(withPicture, without)) << "the first page";
   EXPECT_TRUE(SameBottomBar(afterPicture, afterPlain)) << "the page after it";
+}
+
+// The section has 20 rows and a title on the 21st, which asks for more
+// height than the text band has. Opening the pop-up disables button 10.
+TEST_F(ViewerBounds, ATallPopUpKeepsOffTheBottomBarAndClosesWithoutATrace) {
+  std::string section = "#magas\n";
+  for (int i = 1; i <= 20; ++i) section += "{@pre}Magas sor " + std::to_string(i) + "\n";
+  section += "{@title1}Vege\n";
+  const std::vector<FixtureArticle> articles = {{"Ablakos", "{@pre}Egy {_magas\\!!magas}}.\n"},
+                                                {"Ablakok", section}};
+  const Rect pictureButton{107, 425, 167, 449};
+  for (const char* xmsKb : {"4096", "2000"}) {  // full and low-memory mode
+    DemoReader reader;
+    BuildFixtureIssue(reader, articles);
+    auto run = reader.Run(OpenArticle(1) + Park() + "shot page\n" +
+                              Click("left", CellLeft(6), RowTop(1) + 8) + "wait 5\nshot open\n" +
+                              Keys({"Esc"}) + "wait 12\nshot closed\n",
+                          {"--xms-kb", xmsKb, "/nologo"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    Shot page = reader.ShotNamed("page"), open = reader.ShotNamed("open");
+    Shot closed = reader.ShotNamed("closed");
+    ASSERT_FALSE(SameRegion(open, page, TextBand())) << xmsKb << ": the pop-up is open";
+    EXPECT_TRUE(SameBottomBar(open, page, pictureButton)) << xmsKb << ": while it is open";
+    EXPECT_TRUE(SameRegion(closed, page, AboveBottomBar())) << xmsKb;
+    EXPECT_TRUE(SameBottomBar(closed, page)) << xmsKb << ": once it is closed";
+  }
 }
 
 }  // namespace
