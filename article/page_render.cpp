@@ -34,8 +34,10 @@ bool BackgroundDrawn = false;
 
 namespace {
 
-// The page indicator, over the head line's page counter.
+// The page indicator, over the head line's page counter: "03/12" at
+// x = 480; a longer one ends where that does and reaches further left.
 constexpr uint16_t kIndicatorX = 480;
+constexpr uint16_t kIndicatorRight = 520;
 constexpr uint16_t kIndicatorY = 51;
 constexpr uint8_t kIndicatorColour = 186;
 
@@ -254,16 +256,28 @@ void DrawItems(const LineWalk& line, const PageWalk& page, PageDrawing& d) {
 
 // "03/12": the page shown (the right one in two columns) over the count,
 // on the saved background of the head line's counter, in the body font
-// whatever the screen before left selected.
+// whatever the screen before left selected. Three-digit counts ("51/100")
+// take the room left of the counter, which the background covers too, so
+// that the head line's own text right of it stays and no digit of a
+// longer indicator is left behind. The cells they take there are cleared
+// to the head line's ground colour (the background's first pixel), so
+// that no ornament of the frame shows through the digits.
 void DrawPageIndicator(uint16_t page) {
   char text[16];
-  std::snprintf(text, sizeof text, "%02u/%02u", unsigned{IndicatedPage(page)},
-                unsigned{viewRange.PageCount});
-  PutImage(kIndicatorX, kIndicatorY, HeadLineImage(kCounterBackground));
+  const int length = std::snprintf(text, sizeof text, "%02u/%02u", unsigned{IndicatedPage(page)},
+                                   unsigned{viewRange.PageCount});
+  const auto left = static_cast<uint16_t>(kIndicatorRight - kCellWidth * length);
+  const std::span<uint8_t> background = HeadLineImage(kCounterBackground);
+  PutImage(kCounterBackgroundLeft, kIndicatorY, background);
+  if (left < kIndicatorX && BitmapWidth(background) > 0) {
+    DrawColor = background[kBitmapHeaderBytes];
+    FillRect(left, kIndicatorY, static_cast<uint16_t>(kIndicatorX - 1),
+             static_cast<uint16_t>(kIndicatorY + kCellHeight - 1));
+  }
   DrawColor = kIndicatorColour;
   Transparent = 1;
   SmallFontSelector = 1;
-  DrawText(kIndicatorX, kIndicatorY, text);
+  DrawText(left, kIndicatorY, text);
   DrawColor = kColourN;
 }
 

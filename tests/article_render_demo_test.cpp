@@ -43,6 +43,7 @@
 #include "tests/content_fixture.h"
 #include "tests/test_platform.h"
 #include "ui/background_picture.h"
+#include "ui/head_line_images.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ class DemoRenderTest : public content_testing::ContentLoadTest {
     // The frame around the article: top with the head line, the borders,
     // the bottom bar.
     ShowPicture(0, 0, 1, kInterfacePicture);
-    GetImage(480, 51, 520, 67, HeadLineBuffer().subspan(6499));  // the page counter's background
+    GetImage(kCounterBackgroundLeft, 51, 520, 67, HeadLineImage(kCounterBackground));
     ShowPicture(0, 68, 6, kInterfacePicture);
     ShowPicture(632, 68, 7, kInterfacePicture);
     ShowPicture(0, 422, 2, kInterfacePicture);

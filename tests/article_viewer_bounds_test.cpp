@@ -1,6 +1,7 @@
 // What the article screen draws stays where it belongs: a picture low on
-// the page and a tall pop-up keep off the bottom bar, which a page redraw
-// does not repaint.
+// the page and a tall pop-up keep off the bottom bar (which a page redraw
+// does not repaint), and the page counter of an article of a hundred pages
+// or more keeps to its room on the head line.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -86,6 +87,33 @@ TEST_F(ViewerBounds, ATallPopUpKeepsOffTheBottomBarAndClosesWithoutATrace) {
     EXPECT_TRUE(SameRegion(closed, page, AboveBottomBar())) << xmsKb;
     EXPECT_TRUE(SameBottomBar(closed, page)) << xmsKb << ": once it is closed";
   }
+}
+
+// 2,100 lines make 100 pages. The count ends where "01/02" does, the
+// head line's text right of it stays, and a shorter count after a longer
+// one leaves no digit behind.
+TEST_F(ViewerBounds, ThePageCounterHasRoomForThreeDigits) {
+  std::string lines;
+  for (int i = 1; i <= 2100; ++i) lines += "{@pre}" + std::to_string(i) + "\n";
+  DemoReader reader;
+  BuildFixtureIssue(reader, {{"Hosszu", lines}, {"Rovid", Rows(30)}});
+  auto run = reader.Run(OpenArticle(1) + Park() + "shot first\n" + Keys({"End"}) +
+                        "wait 20\nshot last\n" + Keys({"Home"}) + "wait 20\nshot home\n");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  Shot first = reader.ShotNamed("first"), last = reader.ShotNamed("last");
+  Shot home = reader.ShotNamed("home");
+  auto shortRun = reader.Run(OpenArticle(2) + Park() + "shot short\n");
+  ASSERT_EQ(shortRun.exitCode, 0) << shortRun.err;
+  Shot two = reader.ShotNamed("short");
+
+  ASSERT_TRUE(ShowsText(two, 480, 51, "01/02"));
+  EXPECT_TRUE(ShowsText(first, 472, 51, "01/100"));
+  EXPECT_TRUE(ShowsText(last, 464, 51, "100/100"));
+  EXPECT_TRUE(ShowsText(home, 472, 51, "01/100"));
+  const Rect rightOfCounter{520, 51, 639, 67}, leftOfCounter{440, 51, 471, 67};
+  for (const Shot* shot : {&first, &last, &home})
+    EXPECT_TRUE(SameRegion(*shot, two, rightOfCounter)) << "the head line right of the count";
+  EXPECT_TRUE(SameRegion(home, two, leftOfCounter)) << "nothing left of \"01/100\"";
 }
 
 }  // namespace

@@ -194,7 +194,8 @@ void BuildScreens() {
 
   ShowInterfacePicture(0, 0, kFramePicture);
   GetImage(kCaptionX, kCaptionY, kCaptionRight, kHeadLineBottom, HeadLineImage(kCaptionBackground));
-  GetImage(kCounterX, kCaptionY, kCounterRight, kHeadLineBottom, HeadLineImage(kCounterBackground));
+  GetImage(kCounterBackgroundLeft, kCaptionY, kCounterRight, kHeadLineBottom,
+           HeadLineImage(kCounterBackground));
   ShowInterfacePicture(0, kBorderTop, kLeftBorderPicture);
   ShowInterfacePicture(kRightBorderX, kBorderTop, kRightBorderPicture);
 
@@ -278,7 +279,7 @@ void DrawHeadLine() {
   if (screenMode == 1) {
     DrawText(kCaptionX, kCaptionY, IssueCaption);
     const int pages = ListPagesFor(ArticlesInCurrentSection());
-    PutImage(kCounterX, kCaptionY, HeadLineImage(kCounterBackground));
+    PutImage(kCounterBackgroundLeft, kCaptionY, HeadLineImage(kCounterBackground));
     DrawText(kCounterX, kCaptionY, TwoDigits(ui.ListPage) + "/" + TwoDigits(pages));
     if (!lastSearchText.empty()) PositionBar(ui.ListPage, pages);
   } else if (currentArticle >= 1 && currentArticle < ArticleTitles.size()) {
