@@ -27,6 +27,19 @@ std::string Repeat(const std::string& text, int times) {
   return out;
 }
 
+// Adds a line to [issue], as its line 9.
+void IssueLine(SourceFiles& f, const std::string& line) {
+  std::string& manifest = f["issue.txt"];
+  const std::string last = "cursors = cursors.bin\n";
+  manifest.insert(manifest.find(last) + last.size(), line + "\n");
+}
+
+// Names the interface set sajat/, holding these files.
+void NamedSet(SourceFiles& f, std::initializer_list<const char*> names) {
+  IssueLine(f, "interface = sajat");
+  for (const char* name : names) f[std::string("sajat/") + name] = "zaro";
+}
+
 const std::vector<Refusal>& Refusals() {
   static const std::vector<Refusal> refusals = {
       {"missing article", [](SourceFiles& f) { f.erase("b.txt"); }, "issue.txt:17:", "cannot read"},
@@ -97,6 +110,31 @@ const std::vector<Refusal>& Refusals() {
        "issue.txt:6:", "from 0 to 40"},
       {"unknown key", [](SourceFiles& f) { f["issue.txt"] += "colour = piros\n"; },
        "issue.txt:20:", "unknown key 'colour'"},
+      {"fixed-role files with no set to take them from",
+       [](SourceFiles& f) { IssueLine(f, "interface = none"); },
+       "issue.txt:9:", "does not give file 1 (frame), file 2 (bottom bar)"},
+      {"an interface set without every role", [](SourceFiles& f) { NamedSet(f, {"057.ani"}); },
+       "issue.txt:9:", "file 59 (opening animation 2), and the interface set"},
+      {"an interface that is no folder", [](SourceFiles& f) { IssueLine(f, "interface = nincs"); },
+       "issue.txt:9:", "nincs is not a folder"},
+      {"an interface set with two files for one role",
+       [](SourceFiles& f) {
+         NamedSet(f, {"057.ani", "057.txt"});
+       },
+       "issue.txt:9:", "it takes one file for 057"},
+      {"leave-empty of a file with no role",
+       [](SourceFiles& f) { IssueLine(f, "leave-empty = 30"); },
+       "issue.txt:9:", "file 30 has no role"},
+      {"leave-empty of a file the manifest gives",
+       [](SourceFiles& f) {
+         IssueLine(f, "leave-empty = 57");
+         f["issue.txt"] += "\n[file 57]\nsource = zaro.ani\n";
+         f["zaro.ani"] = "zaro";
+       },
+       "issue.txt:9:", "leave-empty names file 57, which the manifest gives at line 22"},
+      {"file-count with no room for the interface set",
+       [](SourceFiles& f) { IssueLine(f, "file-count = 40"); },
+       "issue.txt:9:", "leaves no room for file 57 (closing animation)"},
   };
   return refusals;
 }

@@ -5,12 +5,15 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "content/content_layout.h"
+#include "content/content_writer.h"
 #include "tests/run_reader.h"
 #include "tests/tavpack_fixture.h"
 #include "tests/test_platform.h"
+#include "tools/tavpack/file_catalogue.h"
 
 namespace {
 
@@ -26,13 +29,14 @@ std::string ExampleCopy(const std::string& dir) {
 
 // Sources that take the other paths of unpack: a raw article whose last
 // bytes have no line end, a hand-made hypertext database and a catalogue
-// in a form of its own, a lines article, an empty file slot at the end.
+// in a form of its own, a lines article, an empty file slot at the end and
+// no animations.
 std::string OddSources(const std::string& dir) {
   SourceFiles files = MinimalSources();
   files["issue.txt"] =
       "[issue]\nname = {@x20}Furcsa{@x20}\nstem = f\ncaption = C\nsection-list-width = 0\n"
       "article-list-width = 40\ncentre-titles = 7\npalette = palette.pal\ncursors = cursors.bin\n"
-      "file-count = 45\n"
+      "file-count = 45\nleave-empty = 57 58 59\n"
       "[music]\ntitle = Ki\n"
       "[section]\ntitle = {@xFA}Rovat{@xF9}\n"
       "[article]\ntitle = Nyers\nsource = raw.bin\nformat = raw\n"
@@ -88,6 +92,83 @@ TEST(TavpackRoundTrip, UnpackWritesReadableArticles) {
   EXPECT_NE(again.err.find("not an empty folder"), std::string::npos);
 }
 
+std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+
+std::string IssueBytes(const IssueContents& contents) {
+  std::vector<uint8_t> block;
+  std::string error;
+  EXPECT_TRUE(WriteContentBlock(contents, block, error)) << error;
+  std::vector<uint8_t> issue = WriteIssueFile({}, block);
+  return {issue.begin(), issue.end()};
+}
+
+// Issues the reader loads whose sources, written as they stand, build
+// would refuse: unpack writes sources that build takes, and the rebuilt
+// issue is the same but for what the manifest notes it repaired.
+TEST(TavpackRoundTrip, WhatTheReaderLoadsUnpacksIntoSourcesBuildTakes) {
+  struct Case {
+    std::string name;
+    std::function<void(IssueContents&)> change;  // from the example's issue
+    std::function<void(IssueContents&)> repair;  // what the rebuilt one holds instead
+    std::string note;                            // in the unpacked manifest
+  };
+  const Case cases[] = {
+      {"palette components above 63",
+       [](IssueContents& c) { c.palette[3 * 5 + 1] = 64, c.palette[767] = 255; },
+       [](IssueContents& c) { c.palette[3 * 5 + 1] = 63, c.palette[767] = 63; },
+       "components above 63 in colours 5 255"},
+      {"a music title whose module is missing",
+       [](IssueContents& c) {
+         c.musicTitles = {"Egy", "Kett\x93", "H\xA0rom", "Ki"};
+         c.files[25 - 1] = Bytes("modul");
+         c.files[27 - 1] = Bytes("harmadik");
+       },
+       [](IssueContents& c) {
+         c.musicTitles = {"Egy", "Ki"};
+       },
+       "# title = Kettő"},
+      {"fixed-role files missing",
+       [](IssueContents& c) {
+         c.files[1 - 1].clear();
+         c.files.resize(40);
+       },
+       nullptr, "leave-empty = 1 57 58 59"},
+      {"a description that jumps to no label",
+       [](IssueContents& c) {
+         c.files[21 - 1] = EncodeFileCatalogue({{31, "#nincs"}});
+       },
+       nullptr, "[file 21]"},
+      {"a description that jumps to a label of a hand-made database",
+       [](IssueContents& c) {
+         c.files[20 - 1] = Bytes("1\r\nkezi\r\n00001\r\n00000\r\n");
+         c.files[21 - 1] = EncodeFileCatalogue({{31, "#kezi"}});
+       },
+       nullptr, "description = #kezi"},
+  };
+  std::string dir = testing_support::MakeTempDir();
+  ASSERT_EQ(Build(ExampleCopy(dir), dir + "issue").exitCode, 0);
+  std::string example = ReadFile(dir + "issue");
+  IssueContents base;
+  std::string error;
+  ASSERT_TRUE(ReadIssueContents({reinterpret_cast<const uint8_t*>(example.data()), example.size()},
+                                base, error));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string at = testing_support::MakeTempDir();
+    IssueContents loaded = base;
+    c.change(loaded);
+    testing_support::WriteFile(at + "issue", IssueBytes(loaded));
+    CommandResult unpacked = Unpack(at + "issue", at + "src");
+    ASSERT_EQ(unpacked.exitCode, 0) << unpacked.err;
+    EXPECT_NE(ReadFile(at + "src/issue.txt").find(c.note), std::string::npos);
+    CommandResult rebuilt = Build(at + "src", at + "rebuilt");
+    ASSERT_EQ(rebuilt.exitCode, 0) << rebuilt.err;
+    IssueContents expected = loaded;
+    if (c.repair) c.repair(expected);
+    EXPECT_TRUE(ReadFile(at + "rebuilt") == IssueBytes(expected));
+  }
+}
+
 TEST(TavpackRoundTrip, AFullBuildIsTheReaderWithTheContentBehind) {
   std::string dir = testing_support::MakeTempDir();
   std::string source = ExampleCopy(dir);
@@ -139,9 +220,9 @@ TEST(TavpackRoundTrip, ListShowsSectionsArticlesFilesAndLabels) {
   CommandResult list = List(dir + "issue");
   ASSERT_EQ(list.exitCode, 0) << list.err;
   for (const char* expected :
-       {"name                Példa", "sections: 3", "Bevezető", "articles 1-2", "articles: 4",
-        "Köszöntő", "files: 6 of 40", "contents background", "hypertext database", "file catalogue",
-        "catalogue: A szerkesztőség jele", "labels: 2", "alairas",
+       {"name                Példa", "sections: 3", "BEVEZETŐ", "articles 1-2", "articles: 4",
+        "Köszöntő", "files: 22 of 59", "frame", "contents background", "hypertext database",
+        "file catalogue", "catalogue: A szerkesztőség jele", "labels: 2", "alairas",
         "reszletek         article   3  line 15"})
     EXPECT_NE(list.out.find(expected), std::string::npos) << expected << "\n" << list.out;
 

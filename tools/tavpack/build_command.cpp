@@ -5,6 +5,7 @@
 #include "tools/tavpack/code_page.h"
 #include "tools/tavpack/commands.h"
 #include "tools/tavpack/host_files.h"
+#include "tools/tavpack/interface_set.h"
 #include "tools/tavpack/issue_assembly.h"
 #include "tools/tavpack/manifest.h"
 
@@ -37,7 +38,9 @@ int RunBuild(const BuildRequest& request, std::ostream& out, std::ostream& err) 
   Manifest manifest;
   IssueContents contents;
   SourceError fault;
-  if (!ReadManifest(request.source, manifest, fault) || !AssembleIssue(manifest, contents, fault)) {
+  if (!ReadManifest(request.source, manifest, fault) ||
+      !TakeInterfaceFiles(manifest, StockInterfaceFolder(OwnDirectory()), fault) ||
+      !AssembleIssue(manifest, contents, fault)) {
     err << "tavpack: " << FormatSourceError(fault) << "\n";
     return 1;
   }

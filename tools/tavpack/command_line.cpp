@@ -10,6 +10,8 @@ std::string UsageText() {
          "\n"
          "  build SRC -o OUT   read the source folder SRC (its manifest issue.txt) and\n"
          "                     write the issue OUT: the reader, the content, the trailer\n"
+         "                     (what SRC leaves out of the interface comes from the\n"
+         "                     stock set, share/taviron4/interface beside tavpack)\n"
          "  --reader PATH      the reader to put in front (default: taviron4 beside tavpack)\n"
          "  --bare             write the content and the trailer only (for --issue)\n"
          "  list ISSUE         header fields, sections, articles, files and labels\n"

@@ -14,7 +14,6 @@
 namespace {
 
 constexpr uint8_t kTransparentCursorColour = 32;
-constexpr uint8_t kMostComponent = 63;
 
 std::string LowerExtension(const std::string& path) {
   std::string extension = std::filesystem::path(path).extension().string();
@@ -70,7 +69,7 @@ bool LoadPalette(const Manifest& manifest, std::array<uint8_t, kPaletteBytes>& p
                     " bytes; a palette file has 768 (256 colours of red, green, blue)");
   for (uint32_t i = 0; i < kPaletteBytes; ++i) {
     palette[i] = static_cast<uint8_t>(bytes[i]);
-    if (palette[i] > kMostComponent)
+    if (palette[i] > kMostPaletteComponent)
       return Fail(error, manifest.path, manifest.paletteLine,
                   SourcePath(manifest, manifest.palette) + ": colour " + std::to_string(i / 3) +
                       " has a component of " + std::to_string(palette[i]) + "; at most 63");

@@ -16,6 +16,9 @@
 bool LoadEmbeddedFile(const Manifest& manifest, const ManifestFile& file,
                       std::vector<uint8_t>& bytes, SourceError& error);
 
+// The reader shows palette components of 0 to 63.
+constexpr uint8_t kMostPaletteComponent = 63;
+
 // The base palette from a picture's palette (.png or .lbm; 8-bit
 // components become 6-bit ones) or from a file of 768 bytes of 6-bit
 // components.

@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr size_t kDescriptionJumpChars = 20;
+
 std::string EntryName(int number) { return "B" + std::to_string(1000 + number).substr(1) + ".DAT"; }
 
 }  // namespace
@@ -31,4 +33,9 @@ bool DecodeFileCatalogue(const std::vector<uint8_t>& bytes, std::vector<Catalogu
   }
   // Whatever the lines hold, only bytes that encode back the same count.
   return EncodeFileCatalogue(entries) == bytes;
+}
+
+std::optional<std::string> DescriptionJumpLabel(const std::string& text) {
+  if (text.empty() || text.front() != '#') return std::nullopt;
+  return text.substr(1, kDescriptionJumpChars);
 }

@@ -30,3 +30,8 @@ std::string FileRole(int number) {
   auto role = roles.find(number);
   return role == roles.end() ? std::string() : role->second;
 }
+
+const std::vector<int>& InterfaceRoles() {
+  static const std::vector<int> roles = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15, 57, 58, 59};
+  return roles;
+}

@@ -4,5 +4,12 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 std::string FileRole(int number);
+
+// The fixed-role files the reader shows or plays in every issue: the
+// interface pictures, the logos and the animations, in ascending numbers.
+// An issue that lacks one ends with a missing-picture message (or plays
+// nothing) where the reader needs it.
+const std::vector<int>& InterfaceRoles();

@@ -13,10 +13,6 @@
 
 namespace {
 
-constexpr int kFirstMusicFile = 25;
-constexpr int kMusicModules = 3;
-constexpr size_t kDescriptionJumpChars = 20;  // what the reader keeps of the label
-
 struct SourceArticle {
   const ManifestArticle* entry;
   std::string path;  // as messages show it
@@ -122,13 +118,16 @@ class Assembler {
                       "but the manifest gives file 20 at line " +
                           std::to_string(given->line));
       }
+      // Its labels are the issue's; links of text articles need them readable.
       std::vector<LabelEntry> entries;
       std::string message;
       const std::vector<uint8_t>& bytes = c_.files[kLabelDatabaseFile - 1];
-      if (HasTextArticles() &&
-          !ParseLabelDatabase(bytes, static_cast<uint32_t>(c_.articles.size()), entries, message))
-        return Fault(given->line, "file 20 is not a hypertext database of this issue: " +
-                                      CodePageToSource(message, false));
+      if (!ParseLabelDatabase(bytes, static_cast<uint32_t>(c_.articles.size()), entries, message)) {
+        if (HasTextArticles())
+          return Fault(given->line, "file 20 is not a hypertext database of this issue: " +
+                                        CodePageToSource(message, false));
+        entries.clear();
+      }
       for (const LabelEntry& entry : entries) names_.labels.insert(entry.name);
       return CheckSize(kLabelDatabaseFile, kMaxLabelDatabaseBytes, given->line);
     }
@@ -170,16 +169,13 @@ class Assembler {
     return CheckSize(kFileCatalogueFile, kMaxFileCatalogueBytes, 0);
   }
 
-  // A description "#name" makes a click on the picture jump to the label
-  // named by its first 20 characters; the reader ends the program on a
-  // label it cannot find.
+  // The reader ends the program on a jump to a label it cannot find.
   bool DescriptionJump(const ManifestFile& file) {
-    if (!file.catalogueText || file.catalogueText->empty() || file.catalogueText->front() != '#')
-      return true;
-    const std::string label = file.catalogueText->substr(1, kDescriptionJumpChars);
-    if (names_.labels.count(label)) return true;
+    if (!file.catalogueText) return true;
+    std::optional<std::string> label = DescriptionJumpLabel(*file.catalogueText);
+    if (!label || names_.labels.count(*label)) return true;
     return Fault(file.line, "the description of file " + std::to_string(file.number) +
-                                " jumps to label '" + CodePageToSource(label, false) +
+                                " jumps to label '" + CodePageToSource(*label, false) +
                                 "', which no article defines");
   }
 

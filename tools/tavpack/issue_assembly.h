@@ -9,5 +9,8 @@
 #include "tools/tavpack/source_error.h"
 
 constexpr int kFileCatalogueFile = 21;
+// Music titles 1 to 3 play the modules of files 25 to 27.
+constexpr int kFirstMusicFile = 25;
+constexpr int kMusicModules = 3;
 
 bool AssembleIssue(const Manifest& manifest, IssueContents& contents, SourceError& error);

@@ -5,10 +5,12 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <sstream>
 
 #include "content/content_header.h"
 #include "content/content_layout.h"
 #include "tools/tavpack/code_page.h"
+#include "tools/tavpack/file_roles.h"
 #include "tools/tavpack/host_files.h"
 #include "tools/tavpack/ini_text.h"
 
@@ -29,9 +31,8 @@ struct BlockKeys {
 const std::map<std::string, BlockKeys>& KnownBlocks() {
   static const std::map<std::string, BlockKeys> blocks = {
       {"issue",
-       {{"name", "stem", "caption", "section-list-width", "article-list-width", "palette",
-         "cursors"},
-        {"centre-titles", "file-count"},
+       {{"name", "stem", "caption", "section-list-width", "article-list-width"},
+        {"centre-titles", "file-count", "palette", "cursors", "interface", "leave-empty"},
         {}}},
       {"music", {{}, {}, {"title"}}},
       {"section", {{"title"}, {}, {}}},
@@ -110,6 +111,36 @@ class ManifestReader {
     return true;
   }
 
+  // "none", or the folder of an interface set (which may lie outside).
+  bool Interface(const IniEntry& entry) {
+    manifest_.interfaceLine = entry.line;
+    if (entry.value.empty()) return Fault(entry.line, "interface must name a folder, or be none");
+    manifest_.interfaceSource =
+        entry.value == "none" ? InterfaceSource::kNone : InterfaceSource::kFolder;
+    manifest_.interfaceFolder = entry.value == "none" ? "" : entry.value;
+    return true;
+  }
+
+  // Numbers of fixed-role files, separated by spaces.
+  bool LeaveEmpty(const IniEntry& entry) {
+    manifest_.leftEmptyLine = entry.line;
+    std::istringstream words(entry.value);
+    std::string word;
+    while (words >> word) {
+      int number = 0;
+      if (!Number("a leave-empty number", word, entry.line, 1, kMaxFiles, number)) return false;
+      const std::vector<int>& roles = InterfaceRoles();
+      if (std::find(roles.begin(), roles.end(), number) == roles.end())
+        return Fault(entry.line, "leave-empty names fixed-role files only; file " + word +
+                                     " has no role of its own");
+      manifest_.leftEmpty.push_back(number);
+    }
+    if (manifest_.leftEmpty.empty())
+      return Fault(entry.line, "leave-empty needs the numbers of the files to leave out");
+    std::sort(manifest_.leftEmpty.begin(), manifest_.leftEmpty.end());
+    return true;
+  }
+
   bool Issue(const IniBlock& block) {
     if (seenIssue_) return Fault(block.line, "[issue] is given twice");
     seenIssue_ = true;
@@ -135,6 +166,8 @@ class ManifestReader {
         ok = Path(e, manifest_.cursors);
         manifest_.cursorsLine = e.line;
       }
+      if (e.key == "interface") ok = Interface(e);
+      if (e.key == "leave-empty") ok = LeaveEmpty(e);
       if (!ok) return false;
     }
     return true;
@@ -234,11 +267,7 @@ class ManifestReader {
       }
       if (!ok) return false;
     }
-    std::string extension = fs::path(file.source).extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    file.format = format.value_or(extension == ".png" || extension == ".lbm" ? FileFormat::kPicture
-                                                                             : FileFormat::kRaw);
+    file.format = format.value_or(FormatOfSource(file.source));
     manifest_.files.push_back(file);
     return true;
   }
@@ -269,6 +298,11 @@ class ManifestReader {
       return Fault(manifest_.fileCountLine,
                    "file-count is " + std::to_string(manifest_.fileCount) + " but file " +
                        std::to_string(manifest_.files.back().number) + " is given");
+    for (const ManifestFile& file : manifest_.files)
+      if (std::binary_search(manifest_.leftEmpty.begin(), manifest_.leftEmpty.end(), file.number))
+        return Fault(manifest_.leftEmptyLine,
+                     "leave-empty names file " + std::to_string(file.number) +
+                         ", which the manifest gives at line " + std::to_string(file.line));
     return true;
   }
 
@@ -291,6 +325,13 @@ bool ReadManifest(const std::string& source, Manifest& manifest, SourceError& er
   std::string problem;
   if (!ReadWholeFile(manifest.path, text, problem)) return Fail(error, manifest.path, 0, problem);
   return ManifestReader(manifest, error).Read(text);
+}
+
+FileFormat FormatOfSource(const std::string& path) {
+  std::string extension = fs::path(path).extension().string();
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return extension == ".png" || extension == ".lbm" ? FileFormat::kPicture : FileFormat::kRaw;
 }
 
 std::string SourcePath(const Manifest& manifest, const std::string& relative) {

@@ -46,6 +46,14 @@ struct ManifestFile {
   int line = 0;
 };
 
+// Where the fixed-role files, the palette and the cursors that a manifest
+// leaves out come from.
+enum class InterfaceSource {
+  kStock,   // no 'interface' line: the stock set installed with tavpack
+  kFolder,  // interface = FOLDER
+  kNone,    // interface = none: the manifest gives everything itself
+};
+
 struct Manifest {
   std::string folder;  // where the sources lie
   std::string path;    // of the manifest, for messages
@@ -65,14 +73,24 @@ struct Manifest {
   int fileCount = 0;  // 0: up to the highest file
   int fileCountLine = 0;
   int musicLine = 0;
+  InterfaceSource interfaceSource = InterfaceSource::kStock;
+  std::string interfaceFolder;  // kFolder: relative to the folder, or absolute
+  int interfaceLine = 0;
+  std::vector<int> leftEmpty;  // fixed-role files the issue goes without
+  int leftEmptyLine = 0;
 };
 
 // Reads folder/issue.txt (or the manifest file itself when source names a
 // file). Refuses, naming the manifest's line: syntax faults, unknown
 // blocks and keys, missing required keys, texts too long or empty or
 // without a code-page byte, numbers out of range, capacities exceeded,
-// articles before the first section, a file number given twice.
+// articles before the first section, a file number given twice, a
+// leave-empty number that is no fixed role or is given as a file.
 bool ReadManifest(const std::string& source, Manifest& manifest, SourceError& error);
+
+// The format of an embedded file whose manifest names none: picture for
+// .png and .lbm, raw for the rest.
+FileFormat FormatOfSource(const std::string& path);
 
 // The path of a file named in the manifest, as messages show it.
 std::string SourcePath(const Manifest& manifest, const std::string& relative);

@@ -3,8 +3,13 @@
 // when that cannot hold them exactly, raw; pictures as .lbm; the
 // hypertext database and the FileCatalogue as files of their own unless
 // the build would make the same bytes from the articles and descriptions.
+// Every file comes from the folder, none from an interface set. What the
+// reader loads but build refuses is repaired, with a note in the manifest:
+// palette components above 63 are clamped, and the music menu ends before
+// a title that plays a missing module.
 #include <algorithm>
 #include <cctype>
+#include <set>
 #include <span>
 
 #include "content/content_writer.h"
@@ -13,7 +18,9 @@
 #include "tools/tavpack/article_text.h"
 #include "tools/tavpack/code_page.h"
 #include "tools/tavpack/commands.h"
+#include "tools/tavpack/embedded_sources.h"
 #include "tools/tavpack/file_catalogue.h"
+#include "tools/tavpack/file_roles.h"
 #include "tools/tavpack/host_files.h"
 #include "tools/tavpack/issue_assembly.h"
 #include "tools/tavpack/label_collection.h"
@@ -53,23 +60,85 @@ bool LabelDatabaseRegenerates(const IssueContents& c) {
          EncodeLabelDatabase(labels) == c.files[kLabelDatabaseFile - 1];
 }
 
+// The names of the labels in file 20, as build reads them.
+std::set<std::string> DatabaseLabels(const IssueContents& c) {
+  std::set<std::string> names;
+  std::vector<LabelEntry> entries;
+  std::string ignored;
+  if (c.files.size() >= kLabelDatabaseFile &&
+      ParseLabelDatabase(c.files[kLabelDatabaseFile - 1], static_cast<uint32_t>(c.articles.size()),
+                         entries, ignored))
+    for (const LabelEntry& entry : entries) names.insert(entry.name);
+  return names;
+}
+
 // The catalogue as per-file descriptions, when build makes the same bytes
-// from them.
+// from them and takes every jump to a label.
 bool CatalogueEntries(const IssueContents& c, std::vector<CatalogueEntry>& entries) {
   entries.clear();
   if (c.files.size() < kFileCatalogueFile) return true;
   if (!DecodeFileCatalogue(c.files[kFileCatalogueFile - 1], entries)) return false;
+  const std::set<std::string> labels = DatabaseLabels(c);
   int previous = 0;
   for (const CatalogueEntry& entry : entries) {
+    std::optional<std::string> jump = DescriptionJumpLabel(entry.text);
     bool describable =
         entry.number > previous && entry.number <= static_cast<int>(c.files.size()) &&
         entry.number != kLabelDatabaseFile && entry.number != kFileCatalogueFile &&
         !c.files[entry.number - 1].empty() && !entry.text.empty() && entry.text.size() <= 255 &&
-        entry.text.find_first_of("\r\n") == std::string::npos;
+        entry.text.find_first_of("\r\n") == std::string::npos && (!jump || labels.count(*jump));
     if (!describable) return false;
     previous = entry.number;
   }
   return true;
+}
+
+bool HasFile(const IssueContents& c, int n) {
+  return n <= static_cast<int>(c.files.size()) && !c.files[n - 1].empty();
+}
+
+// The palette with its components above 63, which the reader cannot show,
+// clamped; the colours clamped go into a note.
+std::string ClampedPalette(const IssueContents& c, std::string& note) {
+  std::string palette(c.palette.begin(), c.palette.end());
+  std::string colours;
+  size_t lastColour = palette.size();
+  for (size_t i = 0; i < palette.size(); ++i) {
+    if (static_cast<uint8_t>(palette[i]) <= kMostPaletteComponent) continue;
+    palette[i] = static_cast<char>(kMostPaletteComponent);
+    if (i / 3 != lastColour) colours += (colours.empty() ? "" : " ") + std::to_string(i / 3);
+    lastColour = i / 3;
+  }
+  if (!colours.empty())
+    note = "# The issue's palette has components above 63 in colours " + colours +
+           ";\n# palette.pal holds them as 63, the most the reader shows.\n";
+  return palette;
+}
+
+// The music menu as build takes it: it ends before the first title that
+// plays a module the issue does not have, and the titles left out stay as
+// comments; the last entry, which switches the music off, is kept.
+std::string MusicBlock(const IssueContents& c) {
+  if (c.musicTitles.empty()) return "";
+  const size_t off = c.musicTitles.size() - 1;
+  size_t kept = 0;
+  while (kept < off && (kept >= kMusicModules || HasFile(c, kFirstMusicFile + kept))) ++kept;
+  std::string m = "\n[music]\n";
+  for (size_t i = 0; i < kept; ++i) m += "title = " + Value(c.musicTitles[i]) + "\n";
+  if (kept < off) {
+    m += "# Left out: the issue has no file " + std::to_string(kFirstMusicFile + kept) +
+         " for the first of these titles to play.\n";
+    for (size_t i = kept; i < off; ++i) m += "# title = " + Value(c.musicTitles[i]) + "\n";
+  }
+  return m + "title = " + Value(c.musicTitles[off]) + "\n";
+}
+
+// The fixed-role files the issue goes without, for leave-empty.
+std::string AbsentRoles(const IssueContents& c) {
+  std::string numbers;
+  for (int n : InterfaceRoles())
+    if (!HasFile(c, n)) numbers += (numbers.empty() ? "" : " ") + std::to_string(n);
+  return numbers;
 }
 
 bool IsLevel(const std::string& text) {
@@ -99,15 +168,16 @@ std::map<std::string, std::string> UnpackIssue(const IssueContents& c) {
   m += "section-list-width = " + std::to_string(c.sectionListWidth) + "\n";
   m += "article-list-width = " + std::to_string(c.articleListWidth) + "\n";
   m += "centre-titles = " + std::to_string(c.centreTitles) + "\n";
-  m += "palette = palette.pal\ncursors = cursors.bin\n";
+  std::string paletteNote;
+  folder["palette.pal"] = ClampedPalette(c, paletteNote);
+  m += paletteNote + "palette = palette.pal\ncursors = cursors.bin\n";
   m += "file-count = " + std::to_string(c.files.size()) + "\n";
-  folder["palette.pal"] = std::string(c.palette.begin(), c.palette.end());
   folder["cursors.bin"] = std::string(c.cursors.begin(), c.cursors.end());
-
-  if (!c.musicTitles.empty()) {
-    m += "\n[music]\n";
-    for (const std::string& title : c.musicTitles) m += "title = " + Value(title) + "\n";
-  }
+  m += "# Every file is in this folder; none comes from an interface set.\ninterface = none\n";
+  std::string absent = AbsentRoles(c);
+  if (!absent.empty())
+    m += "# The issue goes without these fixed-role files.\nleave-empty = " + absent + "\n";
+  m += MusicBlock(c);
 
   for (size_t s = 0; s < c.sections.size(); ++s) {
     m += "\n[section]\ntitle = " + Value(c.sections[s].title) + "\n";
