@@ -21,7 +21,7 @@ SourceFiles MinimalSources() {
        "cursors = cursors.bin\n"
        "\n"
        "[section]\n"
-       "title = Első rovat\n"
+       "title = ELSŐ ROVAT\n"
        "\n"
        "[article]\n"
        "title = Egyik\n"
@@ -63,6 +63,14 @@ CommandResult Build(const std::string& source, const std::string& output, bool b
   return Capture([&](std::ostream& out, std::ostream& err) {
     return RunBuild({source, output, reader, bare}, out, err);
   });
+}
+
+CommandResult BuildChanged(const std::function<void(SourceFiles&)>& change, std::string& dir) {
+  dir = testing_support::MakeTempDir();
+  SourceFiles files = MinimalSources();
+  change(files);
+  WriteSources(dir + "src/", files);
+  return Build(dir + "src", dir + "issue");
 }
 
 CommandResult List(const std::string& issue) {

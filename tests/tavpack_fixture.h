@@ -2,6 +2,7 @@
 // place at a time, and running the commands in-process.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -25,6 +26,9 @@ struct CommandResult {
 CommandResult Build(const std::string& source, const std::string& output, bool bare = true,
                     const std::string& reader = "");
 CommandResult List(const std::string& issue);
+// MinimalSources() with change made, written to dir + "src/" in a fresh
+// temporary directory dir, built to dir + "issue".
+CommandResult BuildChanged(const std::function<void(SourceFiles&)>& change, std::string& dir);
 CommandResult Unpack(const std::string& issue, const std::string& folder);
 
 }  // namespace tavpack_testing

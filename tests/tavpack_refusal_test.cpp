@@ -142,12 +142,9 @@ const std::vector<Refusal>& Refusals() {
 TEST(TavpackRefusal, EachFaultIsNamedAndNothingIsWritten) {
   for (const Refusal& refusal : Refusals()) {
     SCOPED_TRACE(refusal.name);
-    std::string dir = testing_support::MakeTempDir();
-    SourceFiles files = MinimalSources();
-    refusal.breakIt(files);
-    WriteSources(dir + "src/", files);
+    std::string dir;
+    CommandResult result = BuildChanged(refusal.breakIt, dir);
     std::string output = dir + "issue";
-    CommandResult result = Build(dir + "src", output);
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_NE(result.err.find(dir + "src/" + refusal.where), std::string::npos) << result.err;
     EXPECT_NE(result.err.find(refusal.message), std::string::npos) << result.err;

@@ -38,7 +38,7 @@ std::string OddSources(const std::string& dir) {
       "article-list-width = 40\ncentre-titles = 7\npalette = palette.pal\ncursors = cursors.bin\n"
       "file-count = 45\nleave-empty = 57 58 59\n"
       "[music]\ntitle = Ki\n"
-      "[section]\ntitle = {@xFA}Rovat{@xF9}\n"
+      "[section]\ntitle = {@xFA}Rovat{@xFA}\n"
       "[article]\ntitle = Nyers\nsource = raw.bin\nformat = raw\n"
       "[article]\ntitle = Sorok\nsource = lines.txt\nformat = lines\n"
       "[section]\ntitle = Üres rovat\n"

@@ -8,6 +8,7 @@
 #include "tools/tavpack/interface_set.h"
 #include "tools/tavpack/issue_assembly.h"
 #include "tools/tavpack/manifest.h"
+#include "tools/tavpack/section_checks.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ int RunBuild(const BuildRequest& request, std::ostream& out, std::ostream& err) 
   Manifest manifest;
   IssueContents contents;
   SourceError fault;
-  if (!ReadManifest(request.source, manifest, fault) ||
+  if (!ReadManifest(request.source, manifest, fault) || !CheckSectionList(manifest, fault) ||
       !TakeInterfaceFiles(manifest, StockInterfaceFolder(OwnDirectory()), fault) ||
       !AssembleIssue(manifest, contents, fault)) {
     err << "tavpack: " << FormatSourceError(fault) << "\n";

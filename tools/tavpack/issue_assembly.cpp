@@ -9,6 +9,7 @@
 #include "tools/tavpack/file_catalogue.h"
 #include "tools/tavpack/host_files.h"
 #include "tools/tavpack/label_collection.h"
+#include "tools/tavpack/page_checks.h"
 #include "tools/tavpack/reference_check.h"
 
 namespace {
@@ -201,9 +202,16 @@ class Assembler {
     return true;
   }
 
+  bool Pages() {
+    std::vector<PagedArticle> paged;
+    for (const SourceArticle& article : articles_) paged.push_back({&article.text, article.path});
+    return CheckArticlePages(paged, c_, error_);
+  }
+
   bool Run() {
     c_ = IssueContents{};
-    return Header() && Files() && Articles() && LabelDatabase() && FileCatalogue() && References();
+    return Header() && Files() && Articles() && LabelDatabase() && FileCatalogue() &&
+           References() && Pages();
   }
 
  private:

@@ -1,0 +1,263 @@
+#include "tools/tavpack/page_checks.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <set>
+#include <span>
+
+#include "article/link_activation.h"
+#include "article/markup.h"
+#include "article/page_layout.h"
+#include "graphics/fonts.h"
+#include "picture/free_slots.h"
+#include "tools/tavpack/article_sections.h"
+#include "tools/tavpack/code_page.h"
+#include "tools/tavpack/lent_colours.h"
+#include "tools/tavpack/reader_line_walk.h"
+
+namespace {
+
+// Whether a title line's glyphs (its characters outside link captions,
+// which are drawn in the small font) have pixels below the 16 rows of a
+// line.
+bool ReachesBelowItsRow(const LineWalk& walk) {
+  if (walk.titleStyle == 0) return false;
+  const uint16_t kept = LargeFontSelector;
+  LargeFontSelector = static_cast<uint16_t>(walk.titleStyle);
+  const TitleFont font = SelectedTitleFont();
+  LargeFontSelector = kept;
+  return std::any_of(walk.items.begin(), walk.items.end(), [&](const LineItem& item) {
+    if (item.type != LineItemType::Character || item.inCaption) return false;
+    for (uint32_t row = kCellHeight; row < font.height; ++row) {
+      const uint32_t left = 2u * font.height * item.byte + 2 * row + 1;
+      if (font.table[left] != 0 || font.table[left + 1] != 0) return true;
+    }
+    return false;
+  });
+}
+
+// Whatever of a line lands in its own row: a character that is not a
+// blank, any link caption, a picture.
+bool DrawsInItsRow(const LineWalk& walk) {
+  return std::any_of(walk.items.begin(), walk.items.end(), [](const LineItem& item) {
+    return item.type == LineItemType::Picture ||
+           (item.type == LineItemType::Character && (item.byte != ' ' || item.inCaption));
+  });
+}
+
+std::string Lines(const LineRange& lines) {
+  return "displayed lines " + std::to_string(lines.first) + " to " + std::to_string(lines.last);
+}
+
+struct PictureUse {
+  int picture = 0;
+  int sourceLine = 0;
+};
+
+// A link left open at the end of a two-column screen's left column: the
+// next screen starts with the rest of it.
+struct OpenLink {
+  bool open = false;
+  int openedOn = 0;  // displayed line
+};
+
+// What the articles' screens share: the pictures' lent colours, the labels
+// that links show as pop-ups.
+struct IssueScreens {
+  const std::vector<std::vector<uint8_t>>& files;
+  std::map<int, int> lentColours;  // by picture number
+  std::set<std::string> popupLabels;
+};
+
+class PageChecker {
+ public:
+  PageChecker(const PagedArticle& article, IssueScreens& issue, SourceError& error)
+      : article_(article),
+        bytes_(article.text->bytes),
+        lines_(DisplayedLines(*article.text)),
+        issue_(issue),
+        error_(error) {}
+
+  int LineCount() const { return static_cast<int>(lines_.size()) + 1; }
+
+  bool Fault(int sourceLine, const std::string& message) {
+    return Fail(error_, article_.path, sourceLine, message);
+  }
+
+  const DisplayedLine& Line(int number) const { return lines_[number - 1]; }
+
+  bool PictureOnly() const { return !bytes_.empty() && bytes_[0] == kPictureOnlyMark; }
+
+  bool TwoColumns(const LineRange& section) const {
+    const DisplayedLine& first = Line(section.first);
+    return first.length > 0 && bytes_[first.start + first.length - 1] == kColumnMark;
+  }
+
+  // Walks the lines one screen (or pop-up), named `screen`, shows as the
+  // reader walks them, the second column's after the first's.
+  bool WalkScreen(const LineRange& shown, const std::string& screen, const OpenLink& continued,
+                  OpenLink& leftEnd, std::vector<PictureUse>& pictures) {
+    if (continued.open)
+      return Fault(Line(continued.openedOn).sourceLine,
+                   "the link that opens on displayed line " + std::to_string(continued.openedOn) +
+                       " goes on into the next page, so " + screen +
+                       " starts with its rest, which the reader shows as text: keep "
+                       "the link within one page");
+    PageWalk walk;
+    StartPageWalk(walk);
+    std::vector<int> pieceLines;  // the displayed line of every link piece
+    auto openedOn = [&] { return pieceLines[walk.openFirstPiece]; };
+    bool titleAbove = false;
+    for (int number = shown.first; number <= shown.last; ++number) {
+      const DisplayedLine& line = Line(number);
+      if (line.length > kMostWalkedLineBytes)
+        return Fault(line.sourceLine, "a line of " + std::to_string(line.length) +
+                                          " bytes; tavpack lays out lines of at most " +
+                                          std::to_string(kMostWalkedLineBytes));
+      const LinePlacement placement = PlaceScreenLine(number - shown.first + 1, 0, 0);
+      LineWalk walked;
+      LineWalkError fault =
+          WalkArticleLine(bytes_, line.start, line.length, placement, walk, walked);
+      pieceLines.resize(walk.links.size(), number);
+      if (fault != LineWalkError::None)
+        return Fault(Line(openedOn()).sourceLine,
+                     "the link that opens on displayed line " + std::to_string(openedOn()) +
+                         " is still open after three lines; the reader stops on it");
+      if (titleAbove && placement.row > 1 && DrawsInItsRow(walked))
+        return Fault(Line(number - 1).sourceLine,
+                     "the letters of this title line reach below it, into displayed line " +
+                         std::to_string(number) +
+                         ", which draws something too: leave that line empty");
+      titleAbove = ReachesBelowItsRow(walked);
+      if (number - shown.first + 1 == kRowsPerColumn && walk.openLines > 0)
+        leftEnd = {true, openedOn()};
+      for (const LineItem& item : walked.items)
+        if (item.type == LineItemType::Picture || item.type == LineItemType::InitialLetter)
+          pictures.push_back({item.value, line.sourceLine});
+    }
+    if (FinishPageWalk(walk) != LineWalkError::None)
+      return Fault(Line(openedOn()).sourceLine,
+                   "the link that opens on displayed line " + std::to_string(openedOn()) +
+                       " is still open at the end of " + screen +
+                       "; the reader stops there. Start it on the next page (blank lines "
+                       "before it move it there) or end it on this one");
+    for (const LinkPiece& piece : walk.links)
+      if (piece.closed && IsPopupTarget(piece.target))
+        issue_.popupLabels.insert(piece.target.substr(2));
+    return true;
+  }
+
+  bool Colours(const PictureUse& use, int& colours) {
+    auto known = issue_.lentColours.find(use.picture);
+    if (known != issue_.lentColours.end()) {
+      colours = known->second;
+      return true;
+    }
+    const std::string picture = "picture " + std::to_string(use.picture);
+    const auto& files = issue_.files;
+    if (use.picture < 1 || use.picture > static_cast<int>(files.size()) ||
+        files[use.picture - 1].empty())
+      return Fault(use.sourceLine, "the line shows " + picture + ", which the issue does not have");
+    std::string problem;
+    std::optional<int> lent = LentColours(files[use.picture - 1], problem);
+    if (!lent) return Fault(use.sourceLine, picture + " " + problem);
+    colours = issue_.lentColours[use.picture] = *lent;
+    return true;
+  }
+
+  // The pictures of one screen share the lent palette entries.
+  bool LendColours(const std::string& screen, const std::vector<PictureUse>& pictures) {
+    int lent = 0;
+    for (const PictureUse& use : pictures) {
+      int colours = 0;
+      if (!Colours(use, colours)) return false;
+      lent += colours;
+      if (lent > kFreeSlotCount)
+        return Fault(use.sourceLine,
+                     "with picture " + std::to_string(use.picture) + " " + screen + " needs " +
+                         std::to_string(lent) +
+                         " colours for its pictures and initial letters; the reader lends them " +
+                         std::to_string(kFreeSlotCount) +
+                         ", so earlier pictures on it would change colour");
+    }
+    return true;
+  }
+
+  // Screen p shows page p, or pages p and p + 1 side by side in two
+  // columns, where p goes up to the last page but one.
+  bool Section(const LineRange& section) {
+    const bool twoColumns = TwoColumns(section);
+    const int pages = PagesFor(section.last - section.first + 1);
+    const int screens = twoColumns ? std::max(1, pages - 1) : pages;
+    const int perScreen = twoColumns ? 2 * kRowsPerColumn : kRowsPerColumn;
+    OpenLink leftEnd;
+    for (int p = 1; p <= screens; ++p) {
+      const int first = section.first + kRowsPerColumn * (p - 1);
+      const LineRange shown{first, std::min(first + perScreen - 1, section.last)};
+      const std::string screen = "the screen of " + Lines(shown);
+      const OpenLink continued = leftEnd;
+      leftEnd = {};
+      std::vector<PictureUse> pictures;
+      if (!WalkScreen(shown, screen, continued, leftEnd, pictures) ||
+          !LendColours(screen, pictures))
+        return false;
+    }
+    return true;
+  }
+
+  bool Sections(const std::vector<LabelEntry>& labels, int article) {
+    if (PictureOnly()) return true;
+    for (const LineRange& section : ArticleSections(labels, article, LineCount()))
+      if (!Section(section)) return false;
+    return true;
+  }
+
+  // A pop-up shows the first 21 lines of its label's part, in one column
+  // whatever the part is set in.
+  bool Popup(const std::vector<LabelEntry>& labels, size_t k) {
+    if (PictureOnly()) return true;
+    LineRange section = LabelSection(labels, k, LineCount());
+    if (section.last < section.first) return true;
+    const LineRange shown{section.first,
+                          std::min(section.last, section.first + kRowsPerColumn - 1)};
+    const std::string popup = "the pop-up of label '" + CodePageToSource(labels[k].name, false) +
+                              "' (" + Lines(shown) + ")";
+    OpenLink leftEnd;
+    std::vector<PictureUse> pictures;
+    return WalkScreen(shown, popup, {}, leftEnd, pictures);
+  }
+
+ private:
+  const PagedArticle& article_;
+  std::span<const uint8_t> bytes_;
+  std::vector<DisplayedLine> lines_;
+  IssueScreens& issue_;
+  SourceError& error_;
+};
+
+}  // namespace
+
+bool CheckArticlePages(const std::vector<PagedArticle>& articles, const IssueContents& contents,
+                       SourceError& error) {
+  std::vector<LabelEntry> labels;
+  std::string unreadable;
+  if (contents.files.size() >= kLabelDatabaseFile &&
+      !ParseLabelDatabase(contents.files[kLabelDatabaseFile - 1],
+                          static_cast<uint32_t>(contents.articles.size()), labels, unreadable))
+    labels.clear();
+  IssueScreens issue{contents.files, {}, {}};
+  for (size_t k = 0; k < articles.size(); ++k)
+    if (!PageChecker(articles[k], issue, error).Sections(labels, static_cast<int>(k + 1)))
+      return false;
+  // A link shows the first label of its name.
+  const std::set<std::string> popups = issue.popupLabels;
+  for (const std::string& name : popups) {
+    auto label = std::find_if(labels.begin(), labels.end(),
+                              [&](const LabelEntry& entry) { return entry.name == name; });
+    if (label == labels.end() || label->article < 1 || label->article > articles.size()) continue;
+    PageChecker checker(articles[label->article - 1], issue, error);
+    if (!checker.Popup(labels, static_cast<size_t>(label - labels.begin()))) return false;
+  }
+  return true;
+}

@@ -1,0 +1,17 @@
+// What the contents screen can show of an issue's sections. Its section
+// list has rows of 21 pixels centred on y = 246; from the 17th row on they
+// reach into the bottom bar, so an issue has at most 16 sections (the last
+// one is listed too when the reader's setting Secret_Column is on). A
+// section title is drawn in TitleFont3 in the list and in TitleFont1 as the
+// caption of the article list; a character either font has no glyph for
+// is left blank ("R01" shows as "R").
+#pragma once
+
+#include "tools/tavpack/manifest.h"
+#include "tools/tavpack/source_error.h"
+
+constexpr int kMostListedSections = 16;
+
+// Refuses, naming the manifest line of the [section], the 17th section and
+// a title with a character the title fonts leave blank.
+bool CheckSectionList(const Manifest& manifest, SourceError& error);
