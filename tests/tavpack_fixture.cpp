@@ -1,8 +1,11 @@
 #include "tests/tavpack_fixture.h"
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <sstream>
 
+#include "content/content_writer.h"
 #include "tests/test_platform.h"
 #include "tools/tavpack/commands.h"
 
@@ -35,6 +38,12 @@ SourceFiles MinimalSources() {
       {"palette.pal", std::string(768, '\0')},
       {"cursors.bin", std::string(3888, '\x20')},
   };
+}
+
+void WarnOnly(SourceFiles& files) {
+  std::string& manifest = files["issue.txt"];
+  const std::string blank = "\n\n[section]";
+  manifest.replace(manifest.find(blank), blank.size(), "\nchecks = warn\n[section]");
 }
 
 void WriteSources(const std::string& dir, const SourceFiles& files) {
@@ -80,6 +89,16 @@ CommandResult List(const std::string& issue) {
 CommandResult Unpack(const std::string& issue, const std::string& folder) {
   return Capture(
       [&](std::ostream& out, std::ostream& err) { return RunUnpack(issue, folder, out, err); });
+}
+
+IssueContents ReadIssue(const std::string& path) {
+  std::string bytes = testing_support::ReadFile(path);
+  IssueContents contents;
+  std::string error;
+  EXPECT_TRUE(ReadIssueContents({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()},
+                                contents, error))
+      << error;
+  return contents;
 }
 
 }  // namespace tavpack_testing

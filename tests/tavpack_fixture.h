@@ -6,6 +6,8 @@
 #include <map>
 #include <string>
 
+#include "content/issue_contents.h"
+
 namespace tavpack_testing {
 
 using SourceFiles = std::map<std::string, std::string>;  // relative path -> bytes
@@ -13,6 +15,10 @@ using SourceFiles = std::map<std::string, std::string>;  // relative path -> byt
 // One section with two articles, a.txt (label "elso", a link to
 // "masodik") and b.txt (label "masodik"), a zero palette and cursors.
 SourceFiles MinimalSources();
+
+// Adds checks = warn to [issue] in place of the blank line before the first
+// [section], so that no line of the manifest moves.
+void WarnOnly(SourceFiles& files);
 
 // Writes the files below dir (which ends with '/').
 void WriteSources(const std::string& dir, const SourceFiles& files);
@@ -30,5 +36,8 @@ CommandResult List(const std::string& issue);
 // temporary directory dir, built to dir + "issue".
 CommandResult BuildChanged(const std::function<void(SourceFiles&)>& change, std::string& dir);
 CommandResult Unpack(const std::string& issue, const std::string& folder);
+
+// The contents of the issue file at path, as the reader loads them.
+IssueContents ReadIssue(const std::string& path);
 
 }  // namespace tavpack_testing

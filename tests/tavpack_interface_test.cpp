@@ -9,7 +9,6 @@
 #include <span>
 #include <string>
 
-#include "content/content_writer.h"
 #include "tests/main_loop_fixture.h"
 #include "tests/tavpack_fixture.h"
 #include "tests/test_platform.h"
@@ -22,16 +21,6 @@ using namespace tavpack_testing;
 using testing_support::ReadFile;
 
 std::string TavpackDirectory() { return fs::path(TAVPACK_BINARY).parent_path().string(); }
-
-IssueContents ReadIssue(const std::string& path) {
-  std::string bytes = ReadFile(path);
-  IssueContents contents;
-  std::string error;
-  EXPECT_TRUE(ReadIssueContents({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()},
-                                contents, error))
-      << error;
-  return contents;
-}
 
 std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
 

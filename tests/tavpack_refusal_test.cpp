@@ -139,19 +139,27 @@ const std::vector<Refusal>& Refusals() {
   return refusals;
 }
 
+// Faults that keep an issue from loading, or its sources from being read,
+// are refused also where only what the reader shows badly is warned of.
 TEST(TavpackRefusal, EachFaultIsNamedAndNothingIsWritten) {
-  for (const Refusal& refusal : Refusals()) {
-    SCOPED_TRACE(refusal.name);
-    std::string dir;
-    CommandResult result = BuildChanged(refusal.breakIt, dir);
-    std::string output = dir + "issue";
-    EXPECT_EQ(result.exitCode, 1);
-    EXPECT_NE(result.err.find(dir + "src/" + refusal.where), std::string::npos) << result.err;
-    EXPECT_NE(result.err.find(refusal.message), std::string::npos) << result.err;
-    EXPECT_FALSE(std::filesystem::exists(output));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1)
-        << "only src/ is left";
-  }
+  for (const Refusal& refusal : Refusals())
+    for (bool warnOnly : {false, true}) {
+      SCOPED_TRACE(refusal.name + (warnOnly ? " with checks = warn" : ""));
+      std::string dir;
+      CommandResult result = BuildChanged(
+          [&](SourceFiles& f) {
+            refusal.breakIt(f);
+            if (warnOnly) WarnOnly(f);
+          },
+          dir);
+      std::string output = dir + "issue";
+      EXPECT_EQ(result.exitCode, 1);
+      EXPECT_NE(result.err.find(dir + "src/" + refusal.where), std::string::npos) << result.err;
+      EXPECT_NE(result.err.find(refusal.message), std::string::npos) << result.err;
+      EXPECT_FALSE(std::filesystem::exists(output));
+      EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1)
+          << "only src/ is left";
+    }
 }
 
 TEST(TavpackRefusal, TheUnbrokenFixtureBuilds) {

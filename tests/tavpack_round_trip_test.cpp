@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "content/content_layout.h"
 #include "content/content_writer.h"
@@ -83,6 +85,7 @@ TEST(TavpackRoundTrip, UnpackWritesReadableArticles) {
   EXPECT_NE(manifest.find("title = Köszöntő"), std::string::npos);
   EXPECT_NE(manifest.find("description = A szerkesztőség jele"), std::string::npos);
   EXPECT_EQ(manifest.find("[file 20]"), std::string::npos) << "the labels make file 20 again";
+  EXPECT_EQ(manifest.find("checks ="), std::string::npos) << "the example shows nothing badly";
   std::string article = ReadFile(dir + "src/articles/001.txt");
   EXPECT_NE(article.find("#alairas\n"), std::string::npos);
   EXPECT_NE(article.find("{@J000800}„Jó olvasást"), std::string::npos);
@@ -100,6 +103,23 @@ std::string IssueBytes(const IssueContents& contents) {
   EXPECT_TRUE(WriteContentBlock(contents, block, error)) << error;
   std::vector<uint8_t> issue = WriteIssueFile({}, block);
   return {issue.begin(), issue.end()};
+}
+
+// The example's issue as the reader loads it, built in dir.
+IssueContents ExampleContents(const std::string& dir) {
+  EXPECT_EQ(Build(ExampleCopy(dir), dir + "example-issue").exitCode, 0);
+  return ReadIssue(dir + "example-issue");
+}
+
+// What the reader loads but lists over its bottom bar and stops on: 17
+// sections, one titled with digits the title fonts lack, and a link in the
+// last article from the foot of its first page onto the next.
+void ShowBadly(IssueContents& c) {
+  for (int s = 0; s < 14; ++s)
+    c.sections.push_back({s == 0 ? "R01" : "R", static_cast<uint16_t>(c.articles.size() + 1)});
+  std::string text;
+  for (int line = 0; line < 20; ++line) text += "sor\r\n";
+  c.articles.back().text = Bytes(text + "{{\xA0t\r\nny\xA3l\xA2\\alairas}}\r\n");
 }
 
 // Issues the reader loads whose sources, written as they stand, build
@@ -144,14 +164,14 @@ TEST(TavpackRoundTrip, WhatTheReaderLoadsUnpacksIntoSourcesBuildTakes) {
          c.files[21 - 1] = EncodeFileCatalogue({{31, "#kezi"}});
        },
        nullptr, "description = #kezi"},
+      {"seventeen sections and a link over a page break", ShowBadly, nullptr, "checks = warn"},
+      {"a title over text and a picture the issue lacks",
+       [](IssueContents& c) {
+         c.articles.back().text = Bytes(std::string("\x1D") + "2CIM\r\nSz\x94veg \x7FP099\r\n");
+       },
+       nullptr, "checks = warn"},
   };
-  std::string dir = testing_support::MakeTempDir();
-  ASSERT_EQ(Build(ExampleCopy(dir), dir + "issue").exitCode, 0);
-  std::string example = ReadFile(dir + "issue");
-  IssueContents base;
-  std::string error;
-  ASSERT_TRUE(ReadIssueContents({reinterpret_cast<const uint8_t*>(example.data()), example.size()},
-                                base, error));
+  const IssueContents base = ExampleContents(testing_support::MakeTempDir());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::string at = testing_support::MakeTempDir();
@@ -166,6 +186,50 @@ TEST(TavpackRoundTrip, WhatTheReaderLoadsUnpacksIntoSourcesBuildTakes) {
     IssueContents expected = loaded;
     if (c.repair) c.repair(expected);
     EXPECT_TRUE(ReadFile(at + "rebuilt") == IssueBytes(expected));
+  }
+}
+
+// Sources unpacked from such an issue build with a warning for each place,
+// naming file and line; without checks = warn they are refused like an
+// editor's.
+TEST(TavpackRoundTrip, UnpackedSourcesWarnWhereAnEditorsAreRefused) {
+  struct Row {
+    std::string name;
+    std::string checks;  // the line that stands for "checks = warn"
+    int exitCode;
+    std::vector<std::string> messages;  // after "tavpack: <folder>/"
+  };
+  std::string dir = testing_support::MakeTempDir();
+  IssueContents loaded = ExampleContents(dir);
+  ShowBadly(loaded);
+  testing_support::WriteFile(dir + "issue", IssueBytes(loaded));
+  ASSERT_EQ(Unpack(dir + "issue", dir + "src").exitCode, 0);
+  const std::string manifest = ReadFile(dir + "src/issue.txt");
+  ASSERT_NE(manifest.find("checks = warn"), std::string::npos) << manifest;
+  // The manifest line of the 17th [section].
+  std::istringstream lines(manifest);
+  std::string text;
+  int line = 0, sections = 0;
+  while (sections < 17 && std::getline(lines, text)) ++line, sections += text == "[section]";
+  const std::string seventeenth = "issue.txt:" + std::to_string(line) + ": ";
+  const Row rows[] = {
+      {"as unpacked",
+       "checks = warn",
+       0,
+       {seventeenth + "warning: section 17: the contents screen lists at most 16",
+        "articles/004.txt:21: warning: the link that opens on displayed line 21 is still open"}},
+      {"without checks = warn", "", 1, {seventeenth + "section 17: the contents screen"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::string edited = manifest;
+    edited.replace(edited.find("checks = warn"), 13, row.checks);
+    testing_support::WriteFile(dir + "src/issue.txt", edited);
+    CommandResult built = Build(dir + "src", dir + "rebuilt");
+    EXPECT_EQ(built.exitCode, row.exitCode) << built.err;
+    for (const std::string& message : row.messages)
+      EXPECT_NE(built.err.find("tavpack: " + dir + "src/" + message), std::string::npos)
+          << built.err;
   }
 }
 

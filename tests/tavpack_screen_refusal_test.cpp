@@ -3,9 +3,10 @@
 // above its bottom bar, section titles with letters the title fonts lack,
 // links over a page break, titles that run into the next line, and screens
 // whose pictures need more colours than the reader lends them. Just inside
-// each limit the issue builds.
+// each limit the issue builds; under checks = warn each is a warning.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -214,6 +215,28 @@ TEST(TavpackScreenRefusal, WhatTheReaderShowsBadlyIsNamedAndJustInsideBuilds) {
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_NE(result.err.find(dir + "src/" + c.where), std::string::npos) << result.err;
     EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+  }
+}
+
+// An unpacked issue says checks = warn: each of these is then a warning
+// with its file and line, and the issue is built as it stands.
+TEST(TavpackScreenRefusal, UnderChecksWarnEachIsAWarningAndTheBuildGoesOn) {
+  for (const Case& c : Cases()) {
+    if (c.where.empty()) continue;
+    SCOPED_TRACE(c.name);
+    std::string dir;
+    CommandResult result = BuildChanged(
+        [&](SourceFiles& f) {
+          c.change(f);
+          WarnOnly(f);
+        },
+        dir);
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_NE(result.err.find("tavpack: " + dir + "src/" + c.where + " warning: "),
+              std::string::npos)
+        << result.err;
+    EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+    EXPECT_TRUE(std::filesystem::exists(dir + "issue"));
   }
 }
 

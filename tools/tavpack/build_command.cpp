@@ -8,6 +8,7 @@
 #include "tools/tavpack/interface_set.h"
 #include "tools/tavpack/issue_assembly.h"
 #include "tools/tavpack/manifest.h"
+#include "tools/tavpack/reader_findings.h"
 #include "tools/tavpack/section_checks.h"
 
 namespace {
@@ -33,18 +34,26 @@ bool ReadReader(const BuildRequest& request, std::vector<uint8_t>& reader, std::
   return true;
 }
 
+int Refused(const SourceError& fault, std::ostream& err) {
+  err << "tavpack: " << FormatSourceError(fault) << "\n";
+  return 1;
+}
+
 }  // namespace
 
 int RunBuild(const BuildRequest& request, std::ostream& out, std::ostream& err) {
   Manifest manifest;
   IssueContents contents;
   SourceError fault;
-  if (!ReadManifest(request.source, manifest, fault) || !CheckSectionList(manifest, fault) ||
-      !TakeInterfaceFiles(manifest, StockInterfaceFolder(OwnDirectory()), fault) ||
-      !AssembleIssue(manifest, contents, fault)) {
-    err << "tavpack: " << FormatSourceError(fault) << "\n";
-    return 1;
-  }
+  if (!ReadManifest(request.source, manifest, fault)) return Refused(fault, err);
+  ReaderFindings findings{manifest.warnOnly, {}};
+  const bool assembled =
+      CheckSectionList(manifest, findings, fault) &&
+      TakeInterfaceFiles(manifest, StockInterfaceFolder(OwnDirectory()), fault) &&
+      AssembleIssue(manifest, contents, findings, fault);
+  for (const SourceError& warning : findings.warnings)
+    err << "tavpack: " << FormatWarning(warning) << "\n";
+  if (!assembled) return Refused(fault, err);
   std::vector<uint8_t> block;
   std::string message;
   if (!WriteContentBlock(contents, block, message)) {

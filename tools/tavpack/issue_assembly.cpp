@@ -22,8 +22,9 @@ struct SourceArticle {
 
 class Assembler {
  public:
-  Assembler(const Manifest& manifest, IssueContents& contents, SourceError& error)
-      : m_(manifest), c_(contents), error_(error) {}
+  Assembler(const Manifest& manifest, IssueContents& contents, ReaderFindings& findings,
+            SourceError& error)
+      : m_(manifest), c_(contents), findings_(findings), error_(error) {}
 
   bool Fault(int line, const std::string& message) { return Fail(error_, m_.path, line, message); }
 
@@ -205,7 +206,7 @@ class Assembler {
   bool Pages() {
     std::vector<PagedArticle> paged;
     for (const SourceArticle& article : articles_) paged.push_back({&article.text, article.path});
-    return CheckArticlePages(paged, c_, error_);
+    return CheckArticlePages(paged, c_, findings_, error_);
   }
 
   bool Run() {
@@ -217,6 +218,7 @@ class Assembler {
  private:
   const Manifest& m_;
   IssueContents& c_;
+  ReaderFindings& findings_;
   SourceError& error_;
   std::vector<SourceArticle> articles_;
   IssueNames names_;
@@ -224,6 +226,7 @@ class Assembler {
 
 }  // namespace
 
-bool AssembleIssue(const Manifest& manifest, IssueContents& contents, SourceError& error) {
-  return Assembler(manifest, contents, error).Run();
+bool AssembleIssue(const Manifest& manifest, IssueContents& contents, ReaderFindings& findings,
+                   SourceError& error) {
+  return Assembler(manifest, contents, findings, error).Run();
 }

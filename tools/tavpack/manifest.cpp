@@ -32,7 +32,7 @@ const std::map<std::string, BlockKeys>& KnownBlocks() {
   static const std::map<std::string, BlockKeys> blocks = {
       {"issue",
        {{"name", "stem", "caption", "section-list-width", "article-list-width"},
-        {"centre-titles", "file-count", "palette", "cursors", "interface", "leave-empty"},
+        {"centre-titles", "file-count", "palette", "cursors", "interface", "leave-empty", "checks"},
         {}}},
       {"music", {{}, {}, {"title"}}},
       {"section", {{"title"}, {}, {}}},
@@ -141,6 +141,13 @@ class ManifestReader {
     return true;
   }
 
+  bool Checks(const IniEntry& entry) {
+    if (entry.value != "warn" && entry.value != "refuse")
+      return Fault(entry.line, "checks must be refuse or warn, not '" + entry.value + "'");
+    manifest_.warnOnly = entry.value == "warn";
+    return true;
+  }
+
   bool Issue(const IniBlock& block) {
     if (seenIssue_) return Fault(block.line, "[issue] is given twice");
     seenIssue_ = true;
@@ -168,6 +175,7 @@ class ManifestReader {
       }
       if (e.key == "interface") ok = Interface(e);
       if (e.key == "leave-empty") ok = LeaveEmpty(e);
+      if (e.key == "checks") ok = Checks(e);
       if (!ok) return false;
     }
     return true;

@@ -78,6 +78,9 @@ struct Manifest {
   int interfaceLine = 0;
   std::vector<int> leftEmpty;  // fixed-role files the issue goes without
   int leftEmptyLine = 0;
+  // checks = warn: what the reader shows badly or stops on is reported as
+  // a warning, not refused (an unpacked issue); default: refused.
+  bool warnOnly = false;
 };
 
 // Reads folder/issue.txt (or the manifest file itself when source names a

@@ -63,9 +63,10 @@ struct OpenLink {
 };
 
 // What the articles' screens share: the pictures' lent colours, the labels
-// that links show as pop-ups.
+// that links show as pop-ups, where findings go.
 struct IssueScreens {
   const std::vector<std::vector<uint8_t>>& files;
+  ReaderFindings& findings;
   std::map<int, int> lentColours;  // by picture number
   std::set<std::string> popupLabels;
 };
@@ -81,8 +82,9 @@ class PageChecker {
 
   int LineCount() const { return static_cast<int>(lines_.size()) + 1; }
 
+  // False when the finding refuses the build; true when the check goes on.
   bool Fault(int sourceLine, const std::string& message) {
-    return Fail(error_, article_.path, sourceLine, message);
+    return Report(issue_.findings, error_, article_.path, sourceLine, message);
   }
 
   const DisplayedLine& Line(int number) const { return lines_[number - 1]; }
@@ -95,15 +97,17 @@ class PageChecker {
   }
 
   // Walks the lines one screen (or pop-up), named `screen`, shows as the
-  // reader walks them, the second column's after the first's.
+  // reader walks them, the second column's after the first's. Where the
+  // reader stops, the walk ends.
   bool WalkScreen(const LineRange& shown, const std::string& screen, const OpenLink& continued,
                   OpenLink& leftEnd, std::vector<PictureUse>& pictures) {
-    if (continued.open)
-      return Fault(Line(continued.openedOn).sourceLine,
-                   "the link that opens on displayed line " + std::to_string(continued.openedOn) +
-                       " goes on into the next page, so " + screen +
-                       " starts with its rest, which the reader shows as text: keep "
-                       "the link within one page");
+    if (continued.open &&
+        !Fault(Line(continued.openedOn).sourceLine,
+               "the link that opens on displayed line " + std::to_string(continued.openedOn) +
+                   " goes on into the next page, so " + screen +
+                   " starts with its rest, which the reader shows as text: keep "
+                   "the link within one page"))
+      return false;
     PageWalk walk;
     StartPageWalk(walk);
     std::vector<int> pieceLines;  // the displayed line of every link piece
@@ -124,11 +128,11 @@ class PageChecker {
         return Fault(Line(openedOn()).sourceLine,
                      "the link that opens on displayed line " + std::to_string(openedOn()) +
                          " is still open after three lines; the reader stops on it");
-      if (titleAbove && placement.row > 1 && DrawsInItsRow(walked))
-        return Fault(Line(number - 1).sourceLine,
-                     "the letters of this title line reach below it, into displayed line " +
-                         std::to_string(number) +
-                         ", which draws something too: leave that line empty");
+      if (titleAbove && placement.row > 1 && DrawsInItsRow(walked) &&
+          !Fault(Line(number - 1).sourceLine,
+                 "the letters of this title line reach below it, into displayed line " +
+                     std::to_string(number) + ", which draws something too: leave that line empty"))
+        return false;
       titleAbove = ReachesBelowItsRow(walked);
       if (number - shown.first + 1 == kRowsPerColumn && walk.openLines > 0)
         leftEnd = {true, openedOn()};
@@ -136,19 +140,21 @@ class PageChecker {
         if (item.type == LineItemType::Picture || item.type == LineItemType::InitialLetter)
           pictures.push_back({item.value, line.sourceLine});
     }
+    for (const LinkPiece& piece : walk.links)
+      if (piece.closed && IsPopupTarget(piece.target))
+        issue_.popupLabels.insert(piece.target.substr(2));
     if (FinishPageWalk(walk) != LineWalkError::None)
       return Fault(Line(openedOn()).sourceLine,
                    "the link that opens on displayed line " + std::to_string(openedOn()) +
                        " is still open at the end of " + screen +
                        "; the reader stops there. Start it on the next page (blank lines "
                        "before it move it there) or end it on this one");
-    for (const LinkPiece& piece : walk.links)
-      if (piece.closed && IsPopupTarget(piece.target))
-        issue_.popupLabels.insert(piece.target.substr(2));
     return true;
   }
 
+  // The colours a picture takes; none for one the reader stops on.
   bool Colours(const PictureUse& use, int& colours) {
+    colours = 0;
     auto known = issue_.lentColours.find(use.picture);
     if (known != issue_.lentColours.end()) {
       colours = known->second;
@@ -166,7 +172,8 @@ class PageChecker {
     return true;
   }
 
-  // The pictures of one screen share the lent palette entries.
+  // The pictures of one screen share the lent palette entries; the screen
+  // that needs too many is reported once.
   bool LendColours(const std::string& screen, const std::vector<PictureUse>& pictures) {
     int lent = 0;
     for (const PictureUse& use : pictures) {
@@ -196,7 +203,8 @@ class PageChecker {
       const int first = section.first + kRowsPerColumn * (p - 1);
       const LineRange shown{first, std::min(first + perScreen - 1, section.last)};
       const std::string screen = "the screen of " + Lines(shown);
-      const OpenLink continued = leftEnd;
+      // In one column the page ends with its screen, which tells of the link.
+      const OpenLink continued = twoColumns ? leftEnd : OpenLink{};
       leftEnd = {};
       std::vector<PictureUse> pictures;
       if (!WalkScreen(shown, screen, continued, leftEnd, pictures) ||
@@ -239,14 +247,14 @@ class PageChecker {
 }  // namespace
 
 bool CheckArticlePages(const std::vector<PagedArticle>& articles, const IssueContents& contents,
-                       SourceError& error) {
+                       ReaderFindings& findings, SourceError& error) {
   std::vector<LabelEntry> labels;
   std::string unreadable;
   if (contents.files.size() >= kLabelDatabaseFile &&
       !ParseLabelDatabase(contents.files[kLabelDatabaseFile - 1],
                           static_cast<uint32_t>(contents.articles.size()), labels, unreadable))
     labels.clear();
-  IssueScreens issue{contents.files, {}, {}};
+  IssueScreens issue{contents.files, findings, {}, {}};
   for (size_t k = 0; k < articles.size(); ++k)
     if (!PageChecker(articles[k], issue, error).Sections(labels, static_cast<int>(k + 1)))
       return false;

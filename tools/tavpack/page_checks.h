@@ -3,7 +3,7 @@
 // the hypertext database makes them) cut into screens of 21 lines, or of
 // two pages side by side in two columns, and the first 21 lines of every
 // label that a link shows as a pop-up, each line walked by the reader's own
-// walker. Refused, naming the article's file and source line, is what the
+// walker. Reported, naming the article's file and source line, is what the
 // reader would stop on or show badly:
 // - a link still open where its screen or pop-up ends (the reader stops
 //   with "Véget ért az oldal…"), and in two columns one that runs from a
@@ -25,7 +25,7 @@
 
 #include "content/issue_contents.h"
 #include "tools/tavpack/article_text.h"
-#include "tools/tavpack/source_error.h"
+#include "tools/tavpack/reader_findings.h"
 
 struct PagedArticle {
   const ArticleText* text;
@@ -35,4 +35,4 @@ struct PagedArticle {
 // articles[k - 1] is article k of contents, whose files (the hypertext
 // database and the pictures) are complete.
 bool CheckArticlePages(const std::vector<PagedArticle>& articles, const IssueContents& contents,
-                       SourceError& error);
+                       ReaderFindings& findings, SourceError& error);

@@ -46,20 +46,23 @@ std::string Blanks(const std::string& title, const uint8_t* font) {
 
 }  // namespace
 
-bool CheckSectionList(const Manifest& manifest, SourceError& error) {
+bool CheckSectionList(const Manifest& manifest, ReaderFindings& findings, SourceError& error) {
   const std::vector<ManifestSection>& sections = manifest.sections;
-  if (sections.size() > kMostListedSections)
-    return Fail(error, manifest.path, sections[kMostListedSections].line,
-                "section " + std::to_string(kMostListedSections + 1) +
-                    ": the contents screen lists at most " + std::to_string(kMostListedSections) +
-                    " sections above its bottom bar (the last one too when Secret_Column is on)");
+  if (sections.size() > kMostListedSections &&
+      !Report(findings, error, manifest.path, sections[kMostListedSections].line,
+              "section " + std::to_string(kMostListedSections + 1) +
+                  ": the contents screen lists at most " + std::to_string(kMostListedSections) +
+                  " sections above its bottom bar (the last one too when Secret_Column is on)"))
+    return false;
   for (const ManifestSection& section : sections) {
     for (const TitleFontUse& use : kSectionTitleFonts) {
       std::string blanks = Blanks(section.title, use.table);
-      if (!blanks.empty())
-        return Fail(error, manifest.path, section.line,
-                    "section title '" + CodePageToSource(section.title, false) + "': " + use.where +
-                        " title font has no glyph for " + blanks + ", which would be left blank");
+      if (blanks.empty()) continue;
+      if (!Report(findings, error, manifest.path, section.line,
+                  "section title '" + CodePageToSource(section.title, false) + "': " + use.where +
+                      " title font has no glyph for " + blanks + ", which would be left blank"))
+        return false;
+      break;  // one report a title
     }
   }
   return true;

@@ -8,10 +8,10 @@
 #pragma once
 
 #include "tools/tavpack/manifest.h"
-#include "tools/tavpack/source_error.h"
+#include "tools/tavpack/reader_findings.h"
 
 constexpr int kMostListedSections = 16;
 
-// Refuses, naming the manifest line of the [section], the 17th section and
-// a title with a character the title fonts leave blank.
-bool CheckSectionList(const Manifest& manifest, SourceError& error);
+// Reports, naming the manifest line of the [section], the 17th section and
+// every title with a character the title fonts leave blank.
+bool CheckSectionList(const Manifest& manifest, ReaderFindings& findings, SourceError& error);

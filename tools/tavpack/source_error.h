@@ -9,6 +9,7 @@ struct SourceError {
   int line = 0;
   int column = 0;
   std::string message;
+  bool operator==(const SourceError&) const = default;
 };
 
 // "file:line:column: message", leaving out the parts that are 0 or empty.

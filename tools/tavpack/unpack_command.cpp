@@ -6,7 +6,8 @@
 // Every file comes from the folder, none from an interface set. What the
 // reader loads but build refuses is repaired, with a note in the manifest:
 // palette components above 63 are clamped, and the music menu ends before
-// a title that plays a missing module.
+// a title that plays a missing module. What the reader shows badly or
+// stops on is kept as it is, and the manifest asks build to warn of it.
 #include <algorithm>
 #include <cctype>
 #include <set>
@@ -26,6 +27,8 @@
 #include "tools/tavpack/label_collection.h"
 #include "tools/tavpack/manifest.h"
 #include "tools/tavpack/markup.h"
+#include "tools/tavpack/page_checks.h"
+#include "tools/tavpack/section_checks.h"
 
 namespace {
 
@@ -91,6 +94,25 @@ bool CatalogueEntries(const IssueContents& c, std::vector<CatalogueEntry>& entri
     previous = entry.number;
   }
   return true;
+}
+
+// Whether build finds in the issue what the reader shows badly or stops
+// on; it finds the same in the unpacked folder, whose articles, sections
+// and files are the issue's bytes.
+bool ShowsSomethingBadly(const IssueContents& c) {
+  Manifest sections;
+  for (const IssueSection& section : c.sections)
+    sections.sections.push_back({section.title, {}, 0});
+  std::vector<ArticleText> texts;
+  for (const IssueArticle& article : c.articles)
+    texts.push_back(
+        RawArticle({reinterpret_cast<const char*>(article.text.data()), article.text.size()}));
+  std::vector<PagedArticle> paged;
+  for (const ArticleText& text : texts) paged.push_back({&text, ""});
+  ReaderFindings refusing;
+  SourceError first;
+  return !CheckSectionList(sections, refusing, first) ||
+         !CheckArticlePages(paged, c, refusing, first);
 }
 
 bool HasFile(const IssueContents& c, int n) {
@@ -177,6 +199,11 @@ std::map<std::string, std::string> UnpackIssue(const IssueContents& c) {
   std::string absent = AbsentRoles(c);
   if (!absent.empty())
     m += "# The issue goes without these fixed-role files.\nleave-empty = " + absent + "\n";
+  if (ShowsSomethingBadly(c))
+    m += "# The issue was unpacked as the reader loads it: what the reader shows badly\n"
+         "# or stops on is reported with its file and line, not refused (without this\n"
+         "# line build refuses it, as it does in an editor's sources).\n"
+         "checks = warn\n";
   m += MusicBlock(c);
 
   for (size_t s = 0; s < c.sections.size(); ++s) {
