@@ -18,14 +18,27 @@ constexpr int kFadePasses = 64;
 
 std::array<uint8_t, kPaletteBytes> workPalette{};
 
+// Entries 1-255 straight to the goal, on the display too.
+void ShowGoal(const std::array<uint8_t, kPaletteBytes>& goal) {
+  for (int i = 1; i < 256; ++i) {
+    uint8_t* entry = &workPalette[i * 3];
+    for (int k = 0; k < 3; ++k) entry[k] = goal[i * 3 + k];
+    SetPaletteEntry(static_cast<uint8_t>(i), entry[0], entry[1], entry[2]);
+  }
+}
+
 // 64 passes, each moving every component of entries 1-255 one step towards
 // goal; on passes 1, 1 + s, 1 + 2s, ... it waits a frame first and writes
-// the entries to the display.
+// the entries to the display. beforePass runs at the start of every pass;
+// when it answers false, the fade ends at once on the goal.
 void RunFade(uint16_t passesPerStep, const std::array<uint8_t, kPaletteBytes>& goal,
-             const std::function<void()>& beforePass) {
+             const std::function<bool()>& beforePass) {
   uint16_t c = static_cast<uint16_t>(passesPerStep - 1);
   for (int pass = 0; pass < kFadePasses; ++pass) {
-    if (beforePass) beforePass();
+    if (beforePass && !beforePass()) {
+      ShowGoal(goal);
+      return;
+    }
     ++c;
     bool show = c == passesPerStep;
     if (show) WaitRetrace(1);
@@ -43,7 +56,7 @@ void RunFade(uint16_t passesPerStep, const std::array<uint8_t, kPaletteBytes>& g
   }
 }
 
-void FadeToBlack(uint16_t passesPerStep, const std::function<void()>& beforePass) {
+void FadeToBlack(uint16_t passesPerStep, const std::function<bool()>& beforePass) {
   for (int i = 0; i < 256; ++i) {
     PaletteColour colour = GetPaletteEntry(static_cast<uint8_t>(i));
     workPalette[i * 3] = colour.red;
@@ -58,12 +71,17 @@ void FadeToBlack(uint16_t passesPerStep, const std::function<void()>& beforePass
 
 void FadeOut(uint16_t passesPerStep) { FadeToBlack(passesPerStep, nullptr); }
 
-void FadeOutWithMusic(uint16_t passesPerStep) {
+void FadeOutWithMusic(uint16_t passesPerStep, bool (*cutShort)()) {
   double volume = static_cast<double>(std::lround(settings.Music_Volume * 1.97));
   double step = volume / kFadePasses;
   FadeToBlack(passesPerStep, [&] {
+    if (cutShort && cutShort()) {
+      SetMusicMasterVolume(0);
+      return false;
+    }
     volume -= step;
     SetMusicMasterVolume(static_cast<uint16_t>(std::max(0L, std::lround(volume))));
+    return true;
   });
 }
 

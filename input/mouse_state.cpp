@@ -111,14 +111,33 @@ void PollMouse() {
   PollActive = false;
 }
 
+namespace {
+
+// Whether the button state brings a button down that is up now.
+bool PressesAButton(uint16_t state) {
+  switch (state) {
+    case 1: return !LeftDown;
+    case 2: return !RightDown;
+    case 3: return !LeftDown || !RightDown;
+    default: return false;
+  }
+}
+
+}  // namespace
+
 void MouseTickWork() {
   if (PollActive) return;
   const bool wasLeft = LeftDown;
   const bool wasRight = RightDown;
-  const uint16_t buttons = platform::MouseButtonState();
+  // The tick leaves button changes queued for PollMouse, which takes one a
+  // poll, so that a screen sees every press and release in its own passes.
+  // It shows a coming press at once (for loops that watch the buttons only
+  // through the tick), a coming release only while PollMouse rests: shown
+  // early, a release could hide a press that no screen has looked at yet.
+  const uint16_t next = platform::NextMouseButtonState();
   int16_t dx = 0, dy = 0;
   platform::MouseMotionCounts(dx, dy);
-  ApplyButtonState(buttons);
+  if (PressesAButton(next) || !MouseActive) ApplyButtonState(next);
   if (dx == 0 && dy == 0 && wasLeft == LeftDown && wasRight == RightDown) return;
   MouseActive = true;
   UpdatePosition(dx, dy);

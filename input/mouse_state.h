@@ -56,9 +56,10 @@ void UpdatePosition(int16_t dx, int16_t dy);
 // the platform while MouseActive is off.
 void PollMouse();
 
-// The mouse part of the timer tick: unless PollActive, reads the driver;
-// any motion or button change turns MouseActive on again, updates the
-// position and, unless the cursor is busy, moves the cursor.
+// The mouse part of the timer tick: unless PollActive, reads the motion and
+// looks at the next button change (left queued for PollMouse); any motion
+// or button change turns MouseActive on again, updates the position and,
+// unless the cursor is busy, moves the cursor.
 void MouseTickWork();
 
 // The motion counts of the last PollMouse.

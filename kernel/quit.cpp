@@ -13,6 +13,7 @@
 #include "platform/console.h"
 #include "platform/exit.h"
 #include "platform/files.h"
+#include "platform/keyboard.h"
 #include "platform/video.h"
 #include "settings/settings_file.h"
 
@@ -20,9 +21,15 @@ namespace {
 
 constexpr uint16_t kQuitFadePasses = 1;
 
+// The fade and the closing animation are for a reader who waits: a key, a
+// click or another close request once they have begun ends them at once,
+// and the banner and the prompt follow straight away.
+uint32_t pressesAtClosing = 0;
+bool ReaderHurries() { return platform::PressCount() != pressesAtClosing; }
+
 void ShowClosing() {
   WriteBanner();
-  PlayTextAnimation(kClosingAnimation);
+  PlayTextAnimation(kClosingAnimation, &ReaderHurries);
   platform::ConsoleWriteLine();
   std::string directory;
   platform::CurrentDirectory(directory);
@@ -47,6 +54,7 @@ std::string PromptLine(const std::string& directory) {
 }
 
 void Quit(bool bossKey) {
+  pressesAtClosing = platform::PressCount();
   HideCursor();
   FreeCursors();
   if (!restoringState) {
@@ -54,7 +62,7 @@ void Quit(bool bossKey) {
       if (externalMode || bossKey)
         BlackPalette();
       else
-        FadeOutWithMusic(kQuitFadePasses);
+        FadeOutWithMusic(kQuitFadePasses, &ReaderHurries);
     }
     RestoreTextMode();
     if (!bossKey) ShowClosing();

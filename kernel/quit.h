@@ -5,11 +5,12 @@
 // The normal quit fades the picture and the music out together, shows the
 // banner, the closing animation and a prompt line with the current
 // directory, "/home/olvaso/magazin>", and ends that line so that the
-// shell's own prompt follows below it. The boss-key quit turns the screen
-// black at once and ends in Boss_Key_Dir (the root directory when that
-// does not exist), without banner or animation: the directory is the
-// program's own, since no program can change the directory of the shell
-// that started it.
+// shell's own prompt follows below it. A key, a click or another close
+// request during the fade or the animation ends them at once. The boss-key
+// quit turns the screen black at once and ends in Boss_Key_Dir (the root
+// directory when that does not exist), without banner or animation: the
+// directory is the program's own, since no program can change the
+// directory of the shell that started it.
 #pragma once
 
 #include <string>

@@ -74,18 +74,14 @@ void StartPage() {
   platform::ConsoleGotoXY(1, kFirstRow);
 }
 
-void WaitTicks(uint32_t ticks) {
-  while (StopwatchElapsed(kStopwatch) < ticks) {
-  }
-}
-
 class Player {
  public:
-  explicit Player(std::span<const uint8_t> text) : text_(text) {}
+  Player(std::span<const uint8_t> text, bool (*cutShort)()) : text_(text), cutShort_(cutShort) {}
 
   bool Play() {
     size_t position = 0;
-    while (position < text_.size()) {
+    stopped_ = cutShort_ && cutShort_();
+    while (position < text_.size() && !stopped_) {
       const uint8_t b = text_[position++];
       if (b == kLineEnd) {
         ++position;  // the byte after CR, whatever it is
@@ -97,10 +93,10 @@ class Player {
         pending_ += static_cast<char>(b);
         continue;
       }
-      if (interrupted_) break;
+      if (interrupted_ || stopped_) break;
     }
     Flush();
-    return interrupted_;
+    return interrupted_ || stopped_;
   }
 
  private:
@@ -124,6 +120,7 @@ class Player {
     if (lineCounter_ > kLinesPerPage) {
       lineCounter_ = 1;
       WaitTicks(kPageTicks);
+      if (stopped_) return;
       StartStopwatch(kStopwatch);
       platform::ConsoleTextColour(platform::kLightGrey);
       StartPage();
@@ -138,8 +135,19 @@ class Player {
     if (command != kPauseCommand) return;
     StartStopwatch(kStopwatch);
     WaitTicks(kPauseTicks);
+    if (stopped_) return;
     StartStopwatch(kStopwatch);
     TestInterruption();
+  }
+
+  // Waits until stopwatch 1 shows the ticks, or until the caller's test
+  // says to stop, which ends the animation where it stands.
+  void WaitTicks(uint32_t ticks) {
+    while (StopwatchElapsed(kStopwatch) < ticks)
+      if (cutShort_ && cutShort_()) {
+        stopped_ = true;
+        return;
+      }
   }
 
   void TestInterruption() {
@@ -151,14 +159,16 @@ class Player {
   }
 
   std::span<const uint8_t> text_;
+  bool (*cutShort_)();
   std::string pending_;
   int lineCounter_ = 1;
   bool interrupted_ = false;
+  bool stopped_ = false;
 };
 
 }  // namespace
 
-bool PlayTextAnimation(uint16_t file) {
+bool PlayTextAnimation(uint16_t file, bool (*cutShort)()) {
   std::span<const uint8_t> text = ReadAnimation(file);
   platform::ConsoleTextColour(platform::kLightGrey);
   TextCursorOff();
@@ -166,7 +176,7 @@ bool PlayTextAnimation(uint16_t file) {
   RestoreConsolePalette();
   FlushKeyboard();
   StartStopwatch(kStopwatch);
-  const bool interrupted = Player(text).Play();
+  const bool interrupted = Player(text, cutShort).Play();
   platform::ConsoleGotoXY(1, kLastRow);
   TextCursorOn();
   FlushKeyboard();

@@ -13,8 +13,10 @@ constexpr uint16_t kFirstOpeningAnimation = 58;
 constexpr uint16_t kSecondOpeningAnimation = 59;
 
 // Plays embedded file `file` (read whole into the work buffer; a missing
-// file plays as an empty one) and answers whether a key interrupted it.
-// Expects the text mode; restores the console's colours itself. Leaves the
-// cursor at column 1 of row 23, visible. A read error ends the program
-// through the I/O error stop.
-bool PlayTextAnimation(uint16_t file);
+// file plays as an empty one) and answers whether a key interrupted it or
+// cutShort (if given) ended it. cutShort is asked before the start and
+// while the animation waits; when it answers true the animation stops
+// where it stands, without a message. Expects the text mode; restores the
+// console's colours itself. Leaves the cursor at column 1 of row 23,
+// visible. A read error ends the program through the I/O error stop.
+bool PlayTextAnimation(uint16_t file, bool (*cutShort)() = nullptr);

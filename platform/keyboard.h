@@ -34,4 +34,9 @@ BiosKey BiosReadKey();            // waits (pumping) until a key is there
 // A window close or the end of a headless script: delivered as Alt+X.
 bool QuitRequested();
 
+// How many key presses, mouse-button presses and close requests the host
+// has delivered so far (pumps first): a loop that must end when the reader
+// does anything compares it with the count it started with.
+uint32_t PressCount();
+
 }  // namespace platform

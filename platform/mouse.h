@@ -8,9 +8,16 @@ namespace platform {
 
 bool MouseDriverPresent();
 void MouseReset();
-// Bit 0 left, bit 1 right, bit 2 middle.
+// Bit 0 left, bit 1 right, bit 2 middle. Button changes are queued like
+// key bytes: each call takes at most one, so a press and release between
+// two calls are still seen one after the other.
 uint16_t MouseButtonState();
-// Signed motion counts since the previous call.
+// The state the next MouseButtonState() will answer, leaving the queue as
+// it is.
+uint16_t NextMouseButtonState();
+// Signed motion counts since the previous call. Right after a button
+// change only the motion that came before that change is counted, so the
+// change is seen where it happened.
 void MouseMotionCounts(int16_t& dx, int16_t& dy);
 
 // The cursor code reports how counts become pixels, so that a scripted

@@ -170,6 +170,46 @@ TEST_F(MouseTest, ButtonsAndTheMiddleButtonAlone) {
   }
 }
 
+// Presses and releases that all come between two polls are each seen, one
+// poll after the other, at the place where they happened; a timer tick in
+// between shows a coming press but takes nothing away from the polls.
+TEST_F(MouseTest, EveryClickBetweenTwoPollsIsSeenInOrder) {
+  struct Step {
+    bool left;
+    int16_t x;
+  };
+  const struct {
+    const char* what;
+    bool tickFirst;
+    std::vector<Step> polls;
+  } cases[] = {
+      {"a click", false, {{true, 100}, {false, 300}, {false, 300}}},
+      {"a double click", false, {{true, 100}, {false, 300}, {true, 300}, {false, 300}}},
+      {"a tick in between", true, {{true, 100}, {false, 300}, {true, 300}, {false, 300}}},
+  };
+  for (const auto& c : cases) {
+    platform::host::HostMouseMoveTo(100, 50);
+    HostMouseButtons(1);
+    platform::host::HostMouseMoveTo(300, 50);
+    HostMouseButtons(0);
+    if (c.polls.size() > 3) {
+      HostMouseButtons(1);
+      HostMouseButtons(0);
+    }
+    if (c.tickFirst) {
+      InstallTickHandler();
+      NextTick();
+      RemoveTickHandler();
+      EXPECT_TRUE(LeftDown) << c.what << ": the tick shows the press";
+    }
+    for (size_t i = 0; i < c.polls.size(); ++i) {
+      PollMouse();
+      EXPECT_EQ(LeftDown, c.polls[i].left) << c.what << ", poll " << i + 1;
+      EXPECT_EQ(MouseX, c.polls[i].x) << c.what << ", poll " << i + 1;
+    }
+  }
+}
+
 // Purely vertical motion moves the cursor through the tick as well as
 // through the poll; a pointer suspended by a screen comes back with it.
 TEST_F(MouseTest, TickAndPollBothMoveTheCursor) {

@@ -60,6 +60,23 @@ TEST_F(PaletteFadesTest, FadeOutWritesEverySthPassAndSparesEntryZero) {
   }
 }
 
+// A fade cut short after pass n has taken n frames and shows black at once.
+TEST_F(PaletteFadesTest, AFadeOutWithMusicCutShortEndsBlackAtOnce) {
+  static int passesLeft = 0;
+  for (int after : {0, 1, 10}) {
+    for (int i = 0; i < 256; ++i) SetPaletteEntry(static_cast<uint8_t>(i), 63, 40, 20);
+    passesLeft = after;
+    const uint64_t start = FrameNumber();
+    FadeOutWithMusic(1, [] { return passesLeft-- <= 0; });
+    EXPECT_EQ(FrameNumber() - start, static_cast<uint64_t>(after)) << after;
+    for (int i = 1; i < 256; ++i) {
+      PaletteColour shown = GetPaletteEntry(static_cast<uint8_t>(i));
+      ASSERT_EQ(shown.red + shown.green + shown.blue, 0) << after << " entry " << i;
+    }
+    EXPECT_EQ(GetPaletteEntry(0).red, 63) << "entry 0 stays";
+  }
+}
+
 TEST_F(PaletteFadesTest, FadeInStopsAtItsLastWrittenPass) {
   struct Case {
     uint16_t passesPerStep;

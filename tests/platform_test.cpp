@@ -162,7 +162,35 @@ TEST(ScriptTest, CommandsExpandAndBadLinesAreNamed) {
   EXPECT_EQ(steps[4].kind, ScriptStep::MoveTo);
   EXPECT_EQ(steps[4].x, 300);
 
-  const char* bad[] = {"key Nope\n", "wait\n", "click middle 1 2\n", "shot ../x\n", "jump 3\n"};
+  // A click's hold: the ticks between press and release, none for a tap.
+  const struct {
+    const char* line;
+    std::vector<ScriptStep::Kind> kinds;
+    uint32_t hold;
+  } clicks[] = {
+      {"click left 5 6 0\n",
+       {ScriptStep::MoveTo, ScriptStep::Wait, ScriptStep::ButtonDown, ScriptStep::ButtonUp,
+        ScriptStep::Wait},
+       0},
+      {"click right 5 6 3\n",
+       {ScriptStep::MoveTo, ScriptStep::Wait, ScriptStep::ButtonDown, ScriptStep::Wait,
+        ScriptStep::ButtonUp, ScriptStep::Wait},
+       3},
+      {"close\n", {ScriptStep::Close}, 0},
+  };
+  for (const auto& c : clicks) {
+    steps.clear();
+    ASSERT_TRUE(ParseScript(c.line, steps, error)) << c.line << error;
+    std::vector<ScriptStep::Kind> kinds;
+    for (const ScriptStep& step : steps) kinds.push_back(step.kind);
+    EXPECT_EQ(kinds, c.kinds) << c.line;
+    if (c.hold > 0) {
+      EXPECT_EQ(steps[3].ticks, c.hold) << c.line;
+    }
+  }
+
+  const char* bad[] = {"key Nope\n",        "wait\n",     "click middle 1 2\n",
+                       "click left 1 2 -1\n", "shot ../x\n", "jump 3\n"};
   for (const char* line : bad) {
     steps.clear();
     EXPECT_FALSE(ParseScript(std::string("wait 1\n") + line, steps, error)) << line;

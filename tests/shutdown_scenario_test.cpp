@@ -54,6 +54,36 @@ TEST_F(ShutdownScenario, EscapeFadesOutThenShowsBannerAnimationAndPrompt) {
                                0, reader.Directory().size() - 1)) + ">");
 }
 
+// The closing takes some 140 ticks for a reader who waits; a key, a click
+// or a close request once it has begun ends the fade or the animation at
+// once, and the banner and the prompt still follow.
+TEST_F(ShutdownScenario, AKeyAClickOrACloseDuringTheClosingEndsItAtOnce) {
+  const std::string kLastClosingLine = "Viszontlátásra!";
+  const struct {
+    const char* what;
+    std::string script;
+    bool whole;
+  } cases[] = {
+      {"nothing", "key Esc\n", true},
+      {"a close in the fade", "key Esc\nwait 5\nclose\n", false},
+      {"a second close", "close\nwait 5\nclose\n", false},
+      {"a key in the animation", "key Esc\nwait 30\nkey Space\n", false},
+      {"a click in the animation", "key Esc\nwait 30\nclick left 10 10 0\n", false},
+  };
+  for (const auto& c : cases) {
+    DemoReader reader;
+    // Enough for the start and a hurried closing, too little for a whole one.
+    auto run = reader.Run("wait 40\n" + c.script, {"/nologo", "--max-ticks", "110"});
+    EXPECT_EQ(run.exitCode, c.whole ? 3 : 0) << c.what << run.err;
+    if (c.whole) continue;
+    EXPECT_EQ(Count(run.out, kBanner), 2u) << c.what;
+    EXPECT_EQ(Count(run.out, kLastClosingLine), 0u) << c.what;
+    EXPECT_EQ(LastLine(run.out), platform::Cp437ToUtf8(reader.Directory().substr(
+                                     0, reader.Directory().size() - 1)) + ">")
+        << c.what;
+  }
+}
+
 TEST_F(ShutdownScenario, TheBossKeyLeavesAtOnceWithoutBannerOrAnimation) {
   for (const std::string& bossDir : {std::string("/tmp"), std::string("/nincs/ilyen")}) {
     Settings settings = main_loop_testing::QuietSettings();

@@ -25,7 +25,7 @@ class HeadlessBackend : public Backend {
   void PollEvents() override {
     now_ += kPollMicros;
     script_.RunDue(now_);
-    if (script_.Finished(now_) && options_.quitAtScriptEnd) HostQuit();
+    if (script_.Finished(now_) && options_.quitAtScriptEnd) HostQuit(false);
     FeedAudio();
     if (ElapsedTicks() > options_.maxTicks && !stopped_) {
       stopped_ = true;

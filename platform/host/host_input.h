@@ -7,13 +7,17 @@ namespace platform::host {
 
 // A key went down or up: its set-1 make code and whether it is an E0 key.
 void HostKey(uint8_t makeCode, bool extended, bool pressed);
-// Raw pointer motion in counts, and the current button bits.
+// Raw pointer motion in counts, and the button bits after a change; both
+// are queued in the order they come (platform/mouse.h).
 void HostMouseMotion(int dx, int dy);
 void HostMouseButtons(uint16_t buttons);
-// The window was closed, or the script is over: delivered as Alt+X.
-void HostQuit();
+// The window was closed, or the script is over: delivered as Alt+X. A
+// close by the reader counts as a press (platform::PressCount) every time;
+// the end of a script does not, so that the closing it starts runs whole.
+void HostQuit(bool byReader = true);
 
-// The counts a scripted move needs to bring the pointer to (x, y).
+// The pointer is to be at frame-buffer position (x, y): the program's next
+// reading gets the counts that bring its pointer there.
 void HostMouseMoveTo(int x, int y);
 
 }  // namespace platform::host

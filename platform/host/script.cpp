@@ -107,17 +107,24 @@ bool ParseScript(const std::string& text, std::vector<ScriptStep>& steps, std::s
       steps.push_back(PointerStep(ScriptStep::MoveTo, x, y, 0));
       steps.push_back(WaitStep(1));
     } else if (command == "click") {
-      int x = 0, y = 0;
+      // The button is held for HOLD ticks (1 unless given); 0 releases it
+      // at the very moment it went down, as a quick tap does.
+      int x = 0, y = 0, hold = 1;
+      std::string d;
       if (!(words >> a >> b >> c) || !ParseInt(b, x) || !ParseInt(c, y) ||
-          (a != "left" && a != "right"))
-        return fail("click wants left|right X Y");
+          (a != "left" && a != "right") || ((words >> d) && (!ParseInt(d, hold) || hold < 0)))
+        return fail("click wants left|right X Y [HOLD]");
       uint16_t button = a == "left" ? 1 : 2;
       steps.push_back(PointerStep(ScriptStep::MoveTo, x, y, 0));
       steps.push_back(WaitStep(1));
       steps.push_back(PointerStep(ScriptStep::ButtonDown, x, y, button));
-      steps.push_back(WaitStep(1));
+      if (hold > 0) steps.push_back(WaitStep(static_cast<uint32_t>(hold)));
       steps.push_back(PointerStep(ScriptStep::ButtonUp, x, y, button));
       steps.push_back(WaitStep(1));
+    } else if (command == "close") {
+      ScriptStep step;
+      step.kind = ScriptStep::Close;
+      steps.push_back(step);
     } else if (command == "shot" || command == "text") {
       if (!(words >> a) || !PlainName(a)) return fail(command + " wants a plain file name");
       ScriptStep step;

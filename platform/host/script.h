@@ -9,7 +9,7 @@
 namespace platform::host {
 
 struct ScriptStep {
-  enum Kind { Wait, KeyDown, KeyUp, MoveTo, ButtonDown, ButtonUp, Shot, Text } kind = Wait;
+  enum Kind { Wait, KeyDown, KeyUp, MoveTo, ButtonDown, ButtonUp, Close, Shot, Text } kind = Wait;
   uint32_t ticks = 0;        // Wait
   uint8_t make = 0;          // KeyDown, KeyUp
   bool extended = false;

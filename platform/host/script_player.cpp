@@ -49,6 +49,7 @@ void ScriptPlayer::RunDue(uint64_t now) {
         buttons_ &= static_cast<uint16_t>(~step.button);
         HostMouseButtons(buttons_);
         break;
+      case ScriptStep::Close: HostQuit(); break;
       case ScriptStep::Shot: WriteShot(step.name); break;
       case ScriptStep::Text: WriteText(step.name); break;
     }
