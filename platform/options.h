@@ -21,6 +21,7 @@ struct Options {
   bool bigVideo = true;          // --no-big-video: card without the 1 MB mode
   bool mousePresent = true;      // --no-mouse: no mouse driver
   uint32_t maxTicks = 20000;     // --max-ticks N: headless runs end after this
+  std::string termGraphics;      // --term-graphics=MODE; empty: TAVIRON_TERM_GRAPHICS, else auto
   // Not options of the command line: in-process tests keep the run going
   // after the (empty) script and keep standard output quiet.
   bool quitAtScriptEnd = true;

@@ -9,6 +9,15 @@
 
 namespace testing_support {
 
+void ExecReader(std::vector<std::string> args) {
+  args.insert(args.begin(), TAVIRON_BINARY);
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  execv(argv[0], argv.data());
+  _exit(127);
+}
+
 ReaderRun RunReader(const std::vector<std::string>& args, const std::string& cwd) {
   std::string dir = MakeTempDir();
   std::string outPath = dir + "stdout.txt", errPath = dir + "stderr.txt";
@@ -19,13 +28,9 @@ ReaderRun RunReader(const std::vector<std::string>& args, const std::string& cwd
     if (!freopen(outPath.c_str(), "w", stdout) || !freopen(errPath.c_str(), "w", stderr) ||
         !freopen("/dev/null", "r", stdin))
       _exit(127);
-    std::vector<std::string> all = {TAVIRON_BINARY, "--headless"};
+    std::vector<std::string> all = {"--headless"};
     all.insert(all.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& a : all) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    execv(argv[0], argv.data());
-    _exit(127);
+    ExecReader(all);
   }
   int status = 0;
   waitpid(pid, &status, 0);

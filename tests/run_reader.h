@@ -13,6 +13,9 @@ struct ReaderRun {
   std::string err;   // standard error
 };
 
+// In a forked child: replaces it with taviron4 and these arguments.
+[[noreturn]] void ExecReader(std::vector<std::string> args);
+
 // Runs taviron4 with --headless and the given arguments in directory cwd.
 ReaderRun RunReader(const std::vector<std::string>& args, const std::string& cwd);
 

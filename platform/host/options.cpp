@@ -9,6 +9,7 @@
 #include "platform/host/console_state.h"
 #include "platform/host/platform_lifetime.h"
 #include "platform/host/terminal.h"
+#include "platform/host/terminal_graphics.h"
 #include "platform/host/video_state.h"
 #include "platform/video.h"
 
@@ -37,6 +38,9 @@ constexpr const char* kHelp =
     "  --no-big-video    a video card without the 1 MB mode (page-turn effect off)\n"
     "  --no-mouse        run as without a mouse driver\n"
     "  --max-ticks N     end a headless run after N timer ticks (default 20000)\n"
+    "  --term-graphics=auto|sixel|kitty|symbols|off\n"
+    "                    how a terminal without a window shows the pictures\n"
+    "                    (default: TAVIRON_TERM_GRAPHICS, else auto)\n"
     "  --help            show this text\n"
     "  --version         show the version\n"
     "\n"
@@ -124,6 +128,14 @@ ParseResult ParseOptions(int argc, char** argv, Options& options,
       options.bigVideo = false;
     } else if (arg == "--no-mouse") {
       options.mousePresent = false;
+    } else if (arg == "--term-graphics" || arg.rfind("--term-graphics=", 0) == 0) {
+      const char* text = arg == "--term-graphics" ? value("--term-graphics") : argv[i] + 16;
+      if (!text) return ParseResult::ExitError;
+      if (!host::IsTerminalGraphicsMode(text)) {
+        std::fprintf(stderr, "taviron4: --term-graphics wants auto, sixel, kitty, symbols or off, not '%s'\n", text);
+        return ParseResult::ExitError;
+      }
+      options.termGraphics = text;
     } else if (arg == "--max-ticks") {
       if (!number("--max-ticks", 1, 100000000, options.maxTicks)) return ParseResult::ExitError;
     } else {

@@ -2,23 +2,41 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <string>
 
 #include "platform/console.h"
 #include "platform/host/console_state.h"
+#include "platform/host/host_input.h"
+#include "platform/host/terminal_graphics.h"
+#include "platform/host/terminal_output.h"
+#include "platform/host/terminal_session.h"
+#include "platform/host/video_state.h"
+#include "platform/options.h"
 #include "platform/timer.h"
 
 namespace platform::host {
 namespace {
 
+constexpr uint64_t kTextRefreshMicros = 30000;
+constexpr const char* kNoPictures =
+    "taviron4: the pictures need a window or a graphics terminal; Esc quits.";
+
 bool tty = false;
 bool started = false;
 bool dirty = false;
 bool midLine = false;   // plain output: the last line is not ended yet
+bool inPlaceOfWindow = false;
+bool picturesWanted = false;
+bool graphicsShown = false;
+bool noticeShown = false;
+bool clearNeeded = true;
 bool everDrawn = false;
 uint64_t lastRefresh = 0;
+TerminalSize size;
+int firstRow = 1;   // the text screen's row at the terminal's top
 std::array<Cell, kConsoleColumns * kConsoleRows> shown{};
 bool rowShown[kConsoleRows] = {};
 
@@ -35,10 +53,10 @@ void AppendAttribute(std::string& out, uint8_t attribute) {
   out += 'm';
 }
 
-void DrawRow(std::string& out, int row) {
-  out += "\x1b[" + std::to_string(row) + ";1H";
+// The row's cells from column 1 up to, not including, column `end`.
+void AppendCells(std::string& out, int row, int end) {
   int last = -1;
-  for (int col = 1; col <= kConsoleColumns; ++col) {
+  for (int col = 1; col < end; ++col) {
     const Cell& cell = CellAt(col, row);
     if (cell.attribute != last) {
       AppendAttribute(out, cell.attribute);
@@ -50,12 +68,134 @@ void DrawRow(std::string& out, int row) {
   out += "\x1b[0m";
 }
 
+bool RowDrawn(int row) {
+  if (!rowShown[row - 1]) return false;
+  for (int col = 1; col <= kConsoleColumns; ++col) {
+    const Cell& a = CellAt(col, row);
+    const Cell& b = shown[(row - 1) * kConsoleColumns + col - 1];
+    if (a.character != b.character || a.attribute != b.attribute) return false;
+  }
+  return true;
+}
+
+// Rows the terminal shows of the text screen; the cursor's row among them.
+int VisibleRows() { return std::clamp(size.rows, 1, kConsoleRows); }
+
+void FollowCursor() {
+  int visible = VisibleRows();
+  int first = firstRow;
+  if (console.cursorRow < first) first = console.cursorRow;
+  if (console.cursorRow > first + visible - 1) first = console.cursorRow - visible + 1;
+  first = std::clamp(first, 1, kConsoleRows - visible + 1);
+  if (first != firstRow) clearNeeded = true;
+  firstRow = first;
+}
+
+void RefreshText() {
+  if (!dirty && !clearNeeded) return;
+  uint64_t now = NowMicros();
+  if (everDrawn && !clearNeeded && now - lastRefresh < kTextRefreshMicros) return;
+  lastRefresh = now;
+  everDrawn = true;
+  dirty = false;
+  FollowCursor();
+  std::string out;
+  if (clearNeeded) {
+    out += "\x1b[0m\x1b[2J";
+    std::fill(std::begin(rowShown), std::end(rowShown), false);
+    clearNeeded = false;
+  }
+  out += "\x1b[?25l";
+  for (int row = firstRow; row < firstRow + VisibleRows(); ++row) {
+    if (RowDrawn(row)) continue;
+    out += "\x1b[" + std::to_string(row - firstRow + 1) + ";1H";
+    AppendCells(out, row, kConsoleColumns + 1);
+    for (int col = 1; col <= kConsoleColumns; ++col)
+      shown[(row - 1) * kConsoleColumns + col - 1] = CellAt(col, row);
+    rowShown[row - 1] = true;
+  }
+  out += "\x1b[" + std::to_string(console.cursorRow - firstRow + 1) + ";" +
+         std::to_string(console.cursorColumn) + "H";
+  if (console.cursorVisible) out += "\x1b[?25h";
+  TerminalSend(out);
+}
+
+// Pictures switched off: the last text frame stays, with one line below it.
+void ShowNotice() {
+  if (noticeShown) return;
+  noticeShown = true;
+  int row = std::min(size.rows, kConsoleRows + 1);
+  TerminalSend("\x1b[?25l\x1b[" + std::to_string(row) + ";1H\x1b[0;1m" + kNoPictures +
+               "\x1b[0m\x1b[K");
+}
+
+void RefreshGraphics() {
+  if (ActiveTerminalPictures() == TerminalPictures::Off) {
+    RefreshText();
+    ShowNotice();
+    return;
+  }
+  bool all = clearNeeded;
+  if (clearNeeded) TerminalSend("\x1b[0m\x1b[?25l\x1b[2J");
+  clearNeeded = false;
+  RefreshTerminalGraphics(all, NowMicros());
+}
+
+bool RowBlank(int row) {
+  for (int col = 1; col <= kConsoleColumns; ++col) {
+    const Cell& cell = CellAt(col, row);
+    if (cell.character != ' ' || (cell.attribute & 0x70) != 0) return false;
+  }
+  return true;
+}
+
+int RowLength(int row) {
+  int end = kConsoleColumns;
+  while (end > 0 && CellAt(end, row).character == ' ' && (CellAt(end, row).attribute & 0x70) == 0)
+    --end;
+  return end;
+}
+
+// The text screen as lines in the normal screen, where the terminal
+// scrolls them as it needs: no row is lost whatever its height, and the
+// cursor ends where the console's cursor is.
+std::string FinalScreen() {
+  int last = console.cursorRow;
+  for (int row = kConsoleRows; row > last; --row)
+    if (!RowBlank(row)) {
+      last = row;
+      break;
+    }
+  std::string out;
+  for (int row = 1; row <= last; ++row) {
+    int end = RowLength(row);
+    if (row == console.cursorRow) end = std::max(end, console.cursorColumn - 1);
+    AppendCells(out, row, end + 1);
+    if (row < last) out += "\r\n";
+  }
+  if (console.cursorRow == last) {
+    out += '\r';
+    if (console.cursorColumn > 1) out += "\x1b[" + std::to_string(console.cursorColumn - 1) + 'C';
+  } else {
+    out += "\r\n";
+  }
+  return out;
+}
+
 }  // namespace
 
 void TerminalStart() {
   tty = isatty(STDOUT_FILENO) == 1;
   started = true;
+  if (!tty) return;
+  const Options& options = ActiveOptions();
+  picturesWanted = inPlaceOfWindow || (options.headless && !options.termGraphics.empty());
+  BeginTerminalSession();
+  size = QueryTerminalSize();
+  if (picturesWanted) StartTerminalGraphics(options.termGraphics, size);
 }
+
+void TerminalInPlaceOfWindow() { inPlaceOfWindow = true; }
 
 bool TerminalIsTty() { return tty; }
 
@@ -76,45 +216,39 @@ void TerminalBreakLine() {
 void TerminalMarkDirty() { dirty = true; }
 
 void TerminalRefresh() {
-  if (!started || !tty || !dirty) return;
-  uint64_t now = NowMicros();
-  if (everDrawn && lastRefresh != 0 && now - lastRefresh < 30000) return;
-  lastRefresh = now;
-  dirty = false;
-  std::string out;
-  if (!everDrawn) {
-    out += "\x1b[2J";
-    everDrawn = true;
+  if (!started || !tty) return;
+  if (TakeTerminalInterrupted()) HostQuit();
+  if (TakeTerminalResumed()) {
+    TerminalOutputDiscard();
+    clearNeeded = true;
+    noticeShown = false;
   }
-  out += "\x1b[?25l";
-  for (int row = 1; row <= kConsoleRows; ++row) {
-    bool same = rowShown[row - 1];
-    for (int col = 1; same && col <= kConsoleColumns; ++col) {
-      const Cell& a = CellAt(col, row);
-      const Cell& b = shown[(row - 1) * kConsoleColumns + col - 1];
-      same = a.character == b.character && a.attribute == b.attribute;
-    }
-    if (same) continue;
-    DrawRow(out, row);
-    for (int col = 1; col <= kConsoleColumns; ++col)
-      shown[(row - 1) * kConsoleColumns + col - 1] = CellAt(col, row);
-    rowShown[row - 1] = true;
+  if (TakeTerminalResized()) {
+    size = QueryTerminalSize();
+    if (picturesWanted) ResizeTerminalGraphics(size);
+    clearNeeded = true;
+    noticeShown = false;
   }
-  out += "\x1b[" + std::to_string(console.cursorRow) + ";" +
-         std::to_string(console.cursorColumn) + "H";
-  if (console.cursorVisible) out += "\x1b[?25h";
-  std::fwrite(out.data(), 1, out.size(), stdout);
-  std::fflush(stdout);
+  TerminalOutputPending();
+  bool graphics = picturesWanted && video.graphics;
+  if (graphics != graphicsShown) {
+    if (graphicsShown) LeaveTerminalGraphics();
+    graphicsShown = graphics;
+    noticeShown = false;
+    if (ActiveTerminalPictures() != TerminalPictures::Off) clearNeeded = true;
+  }
+  if (graphics)
+    RefreshGraphics();
+  else
+    RefreshText();
 }
 
 void TerminalFinish() {
   if (!started) return;
   if (tty) {
-    if (dirty) {
-      lastRefresh = 0;
-      TerminalRefresh();
-    }
-    std::string out = "\x1b[0m\x1b[?25h";
+    if (graphicsShown) LeaveTerminalGraphics();
+    EndTerminalSession();
+    std::string out = FinalScreen();
     std::fwrite(out.data(), 1, out.size(), stdout);
   }
   std::fflush(stdout);

@@ -1,111 +1,97 @@
 #include "platform/sdl/terminal_keys.h"
 
-#include <csignal>
 #include <termios.h>
 #include <unistd.h>
 
 #include <cstdlib>
-#include <string>
 
 #include "platform/host/host_input.h"
-#include "platform/host/scan_codes.h"
+#include "platform/host/terminal.h"
+#include "platform/host/terminal_graphics.h"
+#include "platform/host/terminal_mouse.h"
+#include "platform/host/terminal_output.h"
+#include "platform/host/terminal_session.h"
+#include "platform/options.h"
+#include "platform/sdl/terminal_key_decoder.h"
+#include "platform/timer.h"
 
 namespace platform::sdl {
 namespace {
 
+// Every motion (1003) in SGR form (1006), in pixels where offered (1016).
+constexpr const char* kMouseOn = "\x1b[?1003h\x1b[?1006h\x1b[?1016h";
+constexpr const char* kMouseOff = "\x1b[?1016l\x1b[?1006l\x1b[?1003l";
+// Device attributes (do sixels come?), the cell size in pixels, and
+// whether mouse reports come in pixels.
+constexpr const char* kQueries = "\x1b[c\x1b[16t\x1b[?1016$p";
+
 bool active = false;
 termios saved{};
-std::string pending;
+TerminalKeyDecoder decoder;
 
 void Restore() {
   if (active) tcsetattr(STDIN_FILENO, TCSANOW, &saved);
   active = false;
 }
 
-void OnSignal(int signal) {
-  Restore();
-  std::signal(signal, SIG_DFL);
-  std::raise(signal);
+void HostTap(host::KeyCode key, bool down) { host::HostKey(key.make, key.extended, down); }
+
+void Tap(const TerminalEvent& event) {
+  constexpr host::KeyCode kShift{0x2A, false}, kCtrl{0x1D, false}, kAlt{0x38, false};
+  if (event.ctrl) HostTap(kCtrl, true);
+  if (event.alt) HostTap(kAlt, true);
+  if (event.shift) HostTap(kShift, true);
+  HostTap(event.key, true);
+  HostTap(event.key, false);
+  if (event.shift) HostTap(kShift, false);
+  if (event.alt) HostTap(kAlt, false);
+  if (event.ctrl) HostTap(kCtrl, false);
 }
 
-void Tap(host::KeyCode key, bool shift = false) {
-  if (shift) host::HostKey(0x2A, false, true);
-  host::HostKey(key.make, key.extended, true);
-  host::HostKey(key.make, key.extended, false);
-  if (shift) host::HostKey(0x2A, false, false);
-}
-
-// Takes one key off the front of pending; false when more bytes are needed.
-bool TakeKey() {
-  unsigned char c = static_cast<unsigned char>(pending[0]);
-  if (c == 0x1B) {
-    if (pending.size() >= 3 && pending[1] == '[') {
-      static constexpr struct { char code; uint8_t make; } kArrows[] = {
-          {'A', 0x48}, {'B', 0x50}, {'C', 0x4D}, {'D', 0x4B}, {'H', 0x47}, {'F', 0x4F}};
-      for (auto arrow : kArrows)
-        if (pending[2] == arrow.code) {
-          Tap(host::KeyCode{arrow.make, true});
-          pending.erase(0, 3);
-          return true;
-        }
-      size_t end = pending.find('~', 2);
-      if (end == std::string::npos) return pending.size() < 6 ? false : (pending.erase(0, 1), true);
-      int number = std::atoi(pending.substr(2, end - 2).c_str());
-      static constexpr struct { int number; uint8_t make; } kTilde[] = {
-          {2, 0x52}, {3, 0x53}, {5, 0x49}, {6, 0x51}, {1, 0x47}, {4, 0x4F}};
-      for (auto k : kTilde)
-        if (k.number == number) Tap(host::KeyCode{k.make, true});
-      pending.erase(0, end + 1);
-      return true;
-    }
-    if (pending.size() >= 2 && pending[1] != '[') {
-      Tap(host::KeyCode{0x01, false});
-      pending.erase(0, 1);
-      return true;
-    }
-    return false;
+void Deliver(const TerminalEvent& event) {
+  switch (event.kind) {
+    case TerminalEvent::Kind::Key: Tap(event); break;
+    case TerminalEvent::Kind::Pointer:
+      host::TerminalPointer(event.x, event.y, event.inPixels, event.buttons);
+      break;
+    case TerminalEvent::Kind::SixelsOffered: host::TerminalOffersSixels(); break;
+    case TerminalEvent::Kind::CellPixels: host::TerminalCellPixels(event.x, event.y); break;
   }
-  pending.erase(0, 1);
-  if (c == '\r' || c == '\n') {
-    Tap(host::KeyCode{0x1C, false});
-  } else if (c == 0x7F || c == 8) {
-    Tap(host::KeyCode{0x0E, false});
-  } else {
-    host::KeyCode key;
-    bool shift = false;
-    if (host::KeyForCharacter(static_cast<char>(c), key, shift)) Tap(key, shift);
-  }
-  return true;
 }
 
 }  // namespace
 
 bool StartTerminalKeys() {
   if (!isatty(STDIN_FILENO) || tcgetattr(STDIN_FILENO, &saved) != 0) return false;
+  if (!decoder.Open(std::getenv("TERM"))) return false;
   termios raw = saved;
-  raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
+  // Bytes as typed: no line editing, no echo, Enter as CR; Ctrl+C and
+  // Ctrl+Z keep their signals.
+  raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO | IEXTEN));
+  raw.c_iflag &= static_cast<tcflag_t>(~(ICRNL | INLCR | IXON));
   raw.c_cc[VMIN] = 0;
   raw.c_cc[VTIME] = 0;
   if (tcsetattr(STDIN_FILENO, TCSANOW, &raw) != 0) return false;
   active = true;
-  std::signal(SIGINT, OnSignal);
-  std::signal(SIGTERM, OnSignal);
   std::atexit(Restore);
+  host::TerminalInPlaceOfWindow();
+  if (isatty(STDOUT_FILENO)) {
+    host::BeginTerminalSession();
+    host::SetTerminalRawInput(saved, raw);
+    if (ActiveOptions().mousePresent) host::AddTerminalModes(kMouseOn, kMouseOff);
+    host::TerminalSend(kQueries);
+  }
   return true;
 }
 
 void PollTerminalKeys() {
   if (!active) return;
-  char buffer[64];
+  uint64_t now = NowMicros();
+  char buffer[4096];
   ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
-  if (n > 0) pending.append(buffer, static_cast<size_t>(n));
-  bool lone = n <= 0 && pending == "\x1b";   // nothing followed: Esc by itself
-  if (lone) {
-    Tap(host::KeyCode{0x01, false});
-    pending.clear();
-  }
-  while (!pending.empty() && TakeKey()) {
-  }
+  if (n > 0) decoder.Push(std::string_view(buffer, static_cast<size_t>(n)), now);
+  TerminalEvent event;
+  while (decoder.Next(event, now)) Deliver(event);
 }
 
 void StopTerminalKeys() { Restore(); }

@@ -1,5 +1,6 @@
-// Keys typed in the terminal, for runs without a window: the terminal is put
-// in raw mode and its bytes become key presses.
+// The terminal as keyboard and mouse, for runs without a window: it is put
+// in raw mode, asked for mouse reports, and what it sends becomes key
+// presses and pointer moves.
 #pragma once
 
 namespace platform::sdl {
