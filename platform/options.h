@@ -13,7 +13,7 @@ struct Options {
   bool headless = false;         // --headless
   std::string scriptFile;        // --script FILE
   std::string shotsDir = ".";    // --shots DIR
-  int scale = 2;                 // --scale N
+  int scale = 0;                 // --scale N; 0: the largest that fits the display
   bool fullscreen = false;       // --fullscreen
   uint32_t xmsKb = 4096;         // --xms-kb N: largest free extended block
   bool xmsPresent = true;        // --no-xms: no extended-memory driver

@@ -19,5 +19,8 @@ void HostQuit(bool byReader = true);
 // The pointer is to be at frame-buffer position (x, y): the program's next
 // reading gets the counts that bring its pointer there.
 void HostMouseMoveTo(int x, int y);
+// Where the program holds its pointer, in frame-buffer coordinates; false
+// while the program has not taken the mouse yet.
+bool ProgramPointer(int& x, int& y);
 
 }  // namespace platform::host

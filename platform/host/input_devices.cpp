@@ -223,6 +223,14 @@ void HostMouseMoveTo(int x, int y) {
   QueuePointerMove(place);
 }
 
+bool ProgramPointer(int& x, int& y) {
+  if (!pointerProbe) return false;
+  const PointerState state = pointerProbe();
+  x = Nearest(state.accX * state.factor);
+  y = Nearest(state.accY * state.factor);
+  return true;
+}
+
 void HostQuit(bool byReader) {
   if (byReader) ++hostPresses;
   if (quitRequested) return;

@@ -30,7 +30,8 @@ constexpr const char* kHelp =
     "  --headless        no window; virtual clock; ends when the script is done\n"
     "  --script FILE     input events, one command a line (also with a window)\n"
     "  --shots DIR       where the script's shot and text commands write\n"
-    "  --scale N         window size as a multiple of 640 x 480 (default 2)\n"
+    "  --scale N         window size as a multiple of 640 x 480 (default: the\n"
+    "                    largest that fits the display)\n"
     "  --fullscreen      start in full screen (Alt+Enter switches)\n"
     "  --xms-kb N        largest free extended-memory block in KB (default 4096)\n"
     "  --no-xms          run as without an extended-memory driver\n"
@@ -52,7 +53,7 @@ constexpr const char* kHelp =
     "                    show an external text file in the article markup\n"
     "\n"
     "Input script commands: wait N, key NAME, down NAME, up NAME, type TEXT,\n"
-    "moveto X Y, click left|right X Y, shot NAME, text NAME.\n";
+    "moveto X Y, click left|right X Y [HOLD], close, shot NAME, text NAME.\n";
 
 bool ParseNumber(const char* text, uint32_t low, uint32_t high, uint32_t& value) {
   if (!text || !*text) return false;

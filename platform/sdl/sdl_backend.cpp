@@ -1,10 +1,10 @@
 // A window showing the visible part of the frame buffer (or the text
-// screen), host keys as scan codes, the mouse as motion counts, the real
-// clock, audio out. Without a display it runs in the terminal alone.
+// screen), host keys as scan codes, the mouse (platform/sdl/sdl_pointer.h),
+// the real clock, audio out. Without a display it runs in the terminal
+// alone.
 #include <SDL.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,13 +14,21 @@
 #include "platform/host/host_input.h"
 #include "platform/host/screen_image.h"
 #include "platform/host/script_player.h"
+#include "platform/mouse.h"
 #include "platform/sdl/sdl_keys.h"
+#include "platform/sdl/sdl_pointer.h"
 #include "platform/sdl/terminal_keys.h"
+#include "platform/sdl/window_layout.h"
 #include "platform/video.h"
 
 namespace platform::host {
 namespace {
 
+using sdl::Borders;
+using sdl::Box;
+using sdl::FitPicture;
+using sdl::FittingScale;
+using sdl::PlaceWindow;
 using sdl::PollTerminalKeys;
 using sdl::StartTerminalKeys;
 using sdl::StopTerminalKeys;
@@ -29,7 +37,6 @@ using sdl::ToSetOne;
 constexpr uint64_t kFrameMicros = 1000000 / 60;
 constexpr uint64_t kPresentMicros = 16000;
 constexpr const char* kTitle = "Taviron #4";
-constexpr const char* kCapturedTitle = "Taviron #4 - Ctrl+F10 releases the mouse";
 
 class SdlBackend : public Backend {
  public:
@@ -46,14 +53,20 @@ class SdlBackend : public Backend {
       if (!StartTerminalKeys()) HostQuit();
       return true;
     }
-    Uint32 flags = SDL_WINDOW_RESIZABLE | (options_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN |
+                   (options_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // The click that brings the window to the front is a click too.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    fullscreen_ = options_.fullscreen;
+    const int scale = WindowScale(0, Borders{});
     window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               kScreenWidth * options_.scale, kScreenHeight * options_.scale,
-                               flags);
+                               kScreenWidth * scale, kScreenHeight * scale, flags);
     if (!window_) {
       std::fprintf(stderr, "taviron4: cannot open a window (%s)\n", SDL_GetError());
       return false;
     }
+    // The renderer may make the window anew, so it comes before the window
+    // is shown and placed.
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {
@@ -61,9 +74,51 @@ class SdlBackend : public Backend {
       return false;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    SDL_ShowWindow(window_);
+    if (!options_.fullscreen) FitWindowToDisplay();
+    pointer_.Attach(window_);
     SDL_StopTextInput();
     Present();
     return true;
+  }
+
+  // --scale, or the largest whole scale at which the window, with the
+  // window manager's frame, fits the usable area of the display.
+  int WindowScale(int display, const Borders& borders) {
+    if (options_.scale > 0) return options_.scale;
+    SDL_Rect area;
+    if (SDL_GetDisplayUsableBounds(display, &area) != 0) return 1;
+    return FittingScale(Box{area.x, area.y, area.w, area.h}, borders);
+  }
+
+  // Once the window is shown its frame is known: the scale is chosen again
+  // with it, and the window centred on its display with the title bar on
+  // the desktop.
+  void FitWindowToDisplay() {
+    const Borders borders = WindowBorders();
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+    SDL_Rect area;
+    if (SDL_GetDisplayUsableBounds(display, &area) != 0) return;
+    const int scale = WindowScale(display, borders);
+    const Box placed = PlaceWindow(Box{area.x, area.y, area.w, area.h}, kScreenWidth * scale,
+                                   kScreenHeight * scale, borders);
+    SDL_SetWindowSize(window_, placed.width, placed.height);
+    SDL_SetWindowPosition(window_, placed.x, placed.y);
+  }
+
+  // The window manager tells the frame's size a moment after the window is
+  // shown; a window without a frame has waited a quarter of a second.
+  Borders WindowBorders() {
+    Borders borders;
+    for (int waited = 0; waited <= 250; waited += 10) {
+      SDL_PumpEvents();
+      if (SDL_GetWindowBordersSize(window_, &borders.top, &borders.left, &borders.bottom,
+                                   &borders.right) == 0 &&
+          (borders.top || borders.left || borders.bottom || borders.right))
+        return borders;
+      SDL_Delay(10);
+    }
+    return Borders{};
   }
 
   // A real display only: SDL's stand-in drivers draw nowhere.
@@ -180,13 +235,12 @@ class SdlBackend : public Backend {
       case SDL_QUIT: HostQuit(); break;
       case SDL_KEYDOWN:
       case SDL_KEYUP: HandleKey(event.key); break;
-      case SDL_MOUSEMOTION:
-        if (captured_) AddMotion(event.motion.xrel, event.motion.yrel);
-        break;
+      case SDL_MOUSEMOTION: pointer_.Motion(event.motion); break;
       case SDL_MOUSEBUTTONDOWN:
-      case SDL_MOUSEBUTTONUP: HandleButton(event.button); break;
+      case SDL_MOUSEBUTTONUP: pointer_.Button(event.button); break;
       case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Release();
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) pointer_.Release();
+        if (event.window.event == SDL_WINDOWEVENT_ENTER) pointer_.FollowHost();
         if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
             event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
           Present();
@@ -202,6 +256,7 @@ class SdlBackend : public Backend {
     if (down && code == SDL_SCANCODE_RETURN && (key.keysym.mod & KMOD_ALT)) {
       fullscreen_ = !fullscreen_;
       SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+      if (!fullscreen_) FitWindowToDisplay();
       swallowedEnter_ = true;
       return;
     }
@@ -209,8 +264,8 @@ class SdlBackend : public Backend {
       swallowedEnter_ = false;
       return;
     }
-    if (down && code == SDL_SCANCODE_F10 && (key.keysym.mod & KMOD_CTRL) && captured_) {
-      Release();
+    if (down && code == SDL_SCANCODE_F10 && (key.keysym.mod & KMOD_CTRL)) {
+      pointer_.ToggleCapture();
       swallowedF10_ = true;
       return;
     }
@@ -222,55 +277,10 @@ class SdlBackend : public Backend {
     if (ToSetOne(code, set1)) HostKey(set1.make, set1.extended, down);
   }
 
-  void HandleButton(const SDL_MouseButtonEvent& button) {
-    if (!captured_) {
-      if (button.type == SDL_MOUSEBUTTONDOWN && button.button == SDL_BUTTON_LEFT) Capture();
-      return;
-    }
-    uint16_t bit = button.button == SDL_BUTTON_LEFT    ? 1
-                   : button.button == SDL_BUTTON_RIGHT ? 2
-                   : button.button == SDL_BUTTON_MIDDLE ? 4
-                                                        : 0;
-    if (button.type == SDL_MOUSEBUTTONDOWN)
-      buttons_ |= bit;
-    else
-      buttons_ &= static_cast<uint16_t>(~bit);
-    HostMouseButtons(buttons_);
-  }
-
-  // Window pixels become frame-buffer pixels: the counts follow the hand as
-  // the window is scaled.
-  void AddMotion(int xrel, int yrel) {
-    int w = 0, h = 0;
-    SDL_GetWindowSize(window_, &w, &h);
-    double scale = std::max(1.0, std::min(w / double(kScreenWidth), h / double(kScreenHeight)));
-    restX_ += xrel / scale;
-    restY_ += yrel / scale;
-    int dx = static_cast<int>(std::trunc(restX_));
-    int dy = static_cast<int>(std::trunc(restY_));
-    restX_ -= dx;
-    restY_ -= dy;
-    if (dx || dy) HostMouseMotion(dx, dy);
-  }
-
-  void Capture() {
-    if (SDL_SetRelativeMouseMode(SDL_TRUE) != 0) return;
-    captured_ = true;
-    SDL_SetWindowTitle(window_, kCapturedTitle);
-  }
-
-  void Release() {
-    if (!captured_) return;
-    SDL_SetRelativeMouseMode(SDL_FALSE);
-    captured_ = false;
-    buttons_ = 0;
-    HostMouseButtons(0);
-    SDL_SetWindowTitle(window_, kTitle);
-  }
-
   void Present() {
     if (!window_) return;
     lastPresent_ = NowMicros();
+    pointer_.SetProgramPointerShown(InGraphicsMode() && MouseDriverPresent());
     RenderScreen(image_, true);
     if (!texture_ || textureW_ != image_.width || textureH_ != image_.height) {
       if (texture_) SDL_DestroyTexture(texture_);
@@ -278,14 +288,17 @@ class SdlBackend : public Backend {
                                    image_.width, image_.height);
       textureW_ = image_.width;
       textureH_ = image_.height;
-      SDL_RenderSetLogicalSize(renderer_, kScreenWidth, kScreenHeight);
-      SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
     }
     if (!texture_) return;
     SDL_UpdateTexture(texture_, nullptr, image_.pixels.data(), image_.width * 4);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    SDL_Rect target{0, 0, kScreenWidth, kScreenHeight};
+    // The picture (or the text screen, drawn 640 x 400) fills the same
+    // place: a whole multiple of 640 x 480, centred.
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    const Box picture = FitPicture(width, height);
+    SDL_Rect target{picture.x, picture.y, picture.width, picture.height};
     SDL_RenderCopy(renderer_, texture_, nullptr, &target);
     SDL_RenderPresent(renderer_);
   }
@@ -305,9 +318,7 @@ class SdlBackend : public Backend {
   bool fullscreen_ = false;
   bool swallowedEnter_ = false;
   bool swallowedF10_ = false;
-  bool captured_ = false;
-  uint16_t buttons_ = 0;
-  double restX_ = 0, restY_ = 0;
+  sdl::SdlPointer pointer_;
   SDL_AudioDeviceID audio_ = 0;
   AudioFillFn fill_ = nullptr;
   void* fillContext_ = nullptr;
