@@ -20,8 +20,10 @@ for script in "$here"/demo-shots/*.txt; do
   name="$(basename "$script" .txt)"
   rm -rf "${out:?}/$name" && mkdir -p "$out/$name"
   (cd "$work" && ./taviron4 --headless --script "$script" --shots "$out/$name" \
-      --max-ticks 20000 >"$out/$name/stdout.txt" 2>&1) ||
-    echo "$name: exit code $?" >>"$out/$name/stdout.txt"
+      --max-ticks 20000 >"$work/stdout.txt" 2>&1) ||
+    echo "$name: exit code $?" >>"$work/stdout.txt"
+  # The closing prompt shows the working directory, a new one every time.
+  sed "s|$work|WORK|g" "$work/stdout.txt" >"$out/$name/stdout.txt"
 done
 [ "${3:-}" = "--compare" ] || exit 0
 ref="$4"

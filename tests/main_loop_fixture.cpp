@@ -81,8 +81,14 @@ DemoReader::DemoReader(const Settings& wanted) : dir_(testing_support::MakeTempD
 testing_support::ReaderRun DemoReader::Run(const std::string& script,
                                            const std::vector<std::string>& programArgs) {
   testing_support::WriteFile(dir_ + "script.txt", script);
-  for (const auto& entry : std::filesystem::directory_iterator(dir_))
-    if (entry.path().extension() == ".png") std::filesystem::remove(entry.path());
+  // The shots of the run before go into a folder of their own: ShotNamed
+  // reads only this run's, and a failing test keeps them all for a look.
+  const std::filesystem::path earlier = dir_ + "run-" + std::to_string(runs_++);
+  for (const auto& entry : std::filesystem::directory_iterator(dir_)) {
+    if (entry.path().extension() != ".png") continue;
+    std::filesystem::create_directories(earlier);
+    std::filesystem::rename(entry.path(), earlier / entry.path().filename());
+  }
   std::vector<std::string> args = {"--issue", dir_ + "taviron4", "--script", dir_ + "script.txt",
                                    "--shots", dir_};
   args.insert(args.end(), programArgs.begin(), programArgs.end());

@@ -52,7 +52,8 @@ class DemoReader {
   explicit DemoReader(const Settings& settings = QuietSettings());
 
   // Runs the issue with the script (one command a line) and the program's
-  // own arguments, in the directory of the copy.
+  // own arguments, in the directory of the copy. The shots of earlier runs
+  // move to run-1/, run-2/, ... there.
   testing_support::ReaderRun Run(const std::string& script,
                                  const std::vector<std::string>& programArgs = {"/nologo"});
   // The shot the last run wrote under name; empty when there is none.
@@ -62,6 +63,7 @@ class DemoReader {
 
  private:
   std::string dir_;
+  int runs_ = 0;
 };
 
 }  // namespace main_loop_testing

@@ -6,12 +6,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sstream>
-#include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/console.h"
 #include "platform/exit.h"
 #include "platform/video.h"
+#include "tests/temp_dirs.h"
 
 namespace testing_support {
 namespace {
@@ -58,26 +61,33 @@ std::optional<int> RunUntilExit(const std::function<void()>& body) {
 }
 
 namespace {
-// The directories a test binary made, removed when it ends.
-struct TempDirs {
-  std::vector<std::filesystem::path> made;
-  ~TempDirs() {
-    std::error_code ignored;
-    for (const auto& dir : made) std::filesystem::remove_all(dir, ignored);
+
+// Keeps the directories a failing test made (see temp_dirs.h).
+class KeepFailingTestDirs : public ::testing::EmptyTestEventListener {
+ public:
+  explicit KeepFailingTestDirs(TempDirs& dirs) : dirs_(dirs) {}
+  void OnTestEnd(const ::testing::TestInfo& test) override {
+    dirs_.EndTest(test.result()->Failed(), std::cerr);
   }
+
+ private:
+  TempDirs& dirs_;
 };
-TempDirs tempDirs;
+
+TempDirs& BinaryTempDirs() {
+  static TempDirs dirs(std::filesystem::temp_directory_path() /
+                       ("taviron-test-" + std::to_string(::getpid())));
+  static const bool watching = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new KeepFailingTestDirs(dirs));
+    return true;
+  }();
+  (void)watching;
+  return dirs;
+}
+
 }  // namespace
 
-std::string MakeTempDir() {
-  static int counter = 0;
-  auto base = std::filesystem::temp_directory_path() /
-              ("taviron-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-  std::filesystem::remove_all(base);
-  std::filesystem::create_directories(base);
-  tempDirs.made.push_back(base);
-  return base.string() + "/";
-}
+std::string MakeTempDir() { return BinaryTempDirs().Make(); }
 
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
