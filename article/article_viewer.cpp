@@ -17,7 +17,7 @@
 #include "graphics/palette.h"
 #include "input/cursor.h"
 #include "input/input_wait.h"
-#include "input/keyboard.h"
+#include "input/keyboard_handler.h"
 #include "input/mouse_state.h"
 #include "kernel/quit.h"
 #include "kernel/run_flags.h"

@@ -5,7 +5,7 @@
 #include "graphics/palette_fades.h"
 #include "graphics/screen.h"
 #include "input/cursor.h"
-#include "input/keyboard.h"
+#include "input/keyboard_handler.h"
 #include "picture/picture_display.h"
 #include "settings/settings_file.h"
 #include "ui/contents_screen.h"

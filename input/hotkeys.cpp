@@ -1,7 +1,7 @@
 #include "input/hotkeys.h"
 
 #include "input/input_wait.h"
-#include "input/keyboard.h"
+#include "input/keyboard_handler.h"
 #include "settings/settings_file.h"
 #include "sound/cd_player.h"
 #include "sound/music_player.h"

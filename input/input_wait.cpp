@@ -3,7 +3,7 @@
 #include "graphics/palette.h"
 #include "input/hotkeys.h"
 #include "input/key_text.h"
-#include "input/keyboard.h"
+#include "input/keyboard_handler.h"
 #include "input/mouse_state.h"
 #include "input/timer_ticks.h"
 #include "kernel/quit.h"

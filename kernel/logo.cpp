@@ -1,7 +1,7 @@
 #include "kernel/logo.h"
 
 #include "graphics/palette_fades.h"
-#include "input/keyboard.h"
+#include "input/keyboard_handler.h"
 #include "input/mouse_state.h"
 #include "picture/picture_display.h"
 #include "platform/keyboard.h"

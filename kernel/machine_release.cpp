@@ -7,7 +7,7 @@
 #include "content/label_table.h"
 #include "graphics/screen.h"
 #include "input/cursors.h"
-#include "input/keyboard.h"
+#include "input/keyboard_handler.h"
 #include "input/timer_ticks.h"
 #include "kernel/run_flags.h"
 #include "kernel/shared_buffers.h"

@@ -9,7 +9,7 @@
 #include "input/cursor.h"
 #include "input/input_wait.h"
 #include "input/key_text.h"
-#include "input/keyboard.h"
+#include "input/keyboard_handler.h"
 #include "input/mouse_state.h"
 #include "kernel/contents_commands.h"
 #include "kernel/not_yet_built.h"

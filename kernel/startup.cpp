@@ -9,7 +9,7 @@
 #include "graphics/palette_fades.h"
 #include "graphics/screen.h"
 #include "input/cursor.h"
-#include "input/keyboard.h"
+#include "input/keyboard_handler.h"
 #include "input/mouse_state.h"
 #include "kernel/command_line.h"
 #include "kernel/logo.h"

@@ -9,7 +9,7 @@
 #include <immintrin.h>
 #endif
 
-#include "input/keyboard.h"
+#include "input/keyboard_handler.h"
 #include "kernel/fatal_exit.h"
 #include "kernel/machine_release.h"
 #include "kernel/shared_buffers.h"

@@ -7,7 +7,7 @@
 #include "content/content_block.h"
 #include "graphics/palette.h"
 #include "graphics/screen.h"
-#include "input/keyboard.h"
+#include "input/keyboard_handler.h"
 #include "input/timer_ticks.h"
 #include "kernel/machine_release.h"
 #include "kernel/shared_buffers.h"

@@ -10,9 +10,9 @@
 #include "platform/timer.h"
 #include "platform/video.h"
 #include "settings/case_tables.h"
+#include "settings/console_window.h"
 #include "settings/settings_file.h"
 #include "settings/sound_config_screen.h"
-#include "settings/text_window.h"
 
 namespace {
 

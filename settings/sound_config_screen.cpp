@@ -8,7 +8,7 @@
 #include "platform/console.h"
 #include "platform/keyboard.h"
 #include "platform/video.h"
-#include "settings/text_window.h"
+#include "settings/console_window.h"
 
 namespace {
 
@@ -107,7 +107,7 @@ void DrawScreen(const ScreenState& s) {
   platform::ConsoleWindow(1, 1, platform::kConsoleColumns, platform::kConsoleRows);
   const std::string title = " Hangk\xA0rtya be\xA0ll\xA1t\xA0sa ";
   PutConsoleText((kLeft + kRight + 1 - static_cast<int>(title.size())) / 2, kTop, title,
-                 text_window::kFrame);
+                 console_window::kFrame);
   for (int line = 0; line < kLineCount; ++line) DrawLine(s, line);
   PutConsoleText(kLabelColumn, kBottom - 3,
                  "\x18\x19: sor   \x1B\x1A: \x82rt\x82k   0-9: sz\xA0m be\xA1r\xA0sa", kHelp);

@@ -29,7 +29,7 @@
 #include "graphics/drawing_state.h"
 #include "graphics/palette.h"
 #include "graphics/screen.h"
-#include "input/keyboard.h"
+#include "input/keyboard_handler.h"
 #include "input/timer_ticks.h"
 #include "kernel/run_flags.h"
 #include "kernel/shared_buffers.h"

@@ -28,7 +28,7 @@
 #include "graphics/palette.h"
 #include "graphics/primitives.h"
 #include "graphics/screen.h"
-#include "input/keyboard.h"
+#include "input/keyboard_handler.h"
 #include "input/timer_ticks.h"
 #include "kernel/run_flags.h"
 #include "kernel/shared_buffers.h"

@@ -15,7 +15,7 @@
 #include "graphics/drawing_state.h"
 #include "graphics/fonts.h"
 #include "graphics/screen.h"
-#include "input/keyboard.h"
+#include "input/keyboard_handler.h"
 #include "input/timer_ticks.h"
 #include "platform/console.h"
 #include "platform/host/host_input.h"

@@ -16,7 +16,7 @@
 #include "export/extract_file.h"
 #include "graphics/screen.h"
 #include "input/cursor.h"
-#include "input/keyboard.h"
+#include "input/keyboard_handler.h"
 #include "input/timer_ticks.h"
 #include "platform/console.h"
 #include "platform/files.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "graphics/frame_window.h"
-#include "input/keyboard.h"
+#include "input/keyboard_handler.h"
 #include "kernel/run_flags.h"
 #include "platform/console.h"
 #include "platform/extended_memory.h"

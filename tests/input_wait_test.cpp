@@ -10,7 +10,7 @@
 
 #include "input/hotkeys.h"
 #include "input/input_wait.h"
-#include "input/keyboard.h"
+#include "input/keyboard_handler.h"
 #include "input/mouse_state.h"
 #include "input/timer_ticks.h"
 #include "kernel/run_flags.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "input/keyboard.h"
+#include "input/keyboard_handler.h"
 #include "input/timer_ticks.h"
 #include "kernel/shared_buffers.h"
 #include "picture/lbm_encoder.h"

@@ -17,7 +17,7 @@
 #include "graphics/fonts.h"
 #include "graphics/palette.h"
 #include "graphics/screen.h"
-#include "input/keyboard.h"
+#include "input/keyboard_handler.h"
 #include "input/timer_ticks.h"
 #include "kernel/run_flags.h"
 #include "picture/free_slots.h"

@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "graphics/screen.h"
-#include "input/keyboard.h"
+#include "input/keyboard_handler.h"
 #include "input/mouse_state.h"
 #include "input/timer_ticks.h"
 #include "platform/console.h"

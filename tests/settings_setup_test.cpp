@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "input/keyboard.h"
+#include "input/keyboard_handler.h"
 #include "kernel/run_flags.h"
 #include "platform/console.h"
 #include "platform/host/host_input.h"
 #include "platform/keyboard.h"
 #include "platform/timer.h"
+#include "settings/console_window.h"
 #include "settings/settings_file.h"
 #include "settings/setup_program.h"
 #include "settings/sound_config_screen.h"
-#include "settings/text_window.h"
 #include "tests/settings_fixture.h"
 #include "tests/test_platform.h"
 

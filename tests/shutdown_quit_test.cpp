@@ -8,7 +8,7 @@
 #include <string>
 
 #include "content/extended_store.h"
-#include "input/keyboard.h"
+#include "input/keyboard_handler.h"
 #include "kernel/run_flags.h"
 #include "kernel/sound_error.h"
 #include "kernel/startup.h"

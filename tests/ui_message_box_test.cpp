@@ -8,7 +8,7 @@
 
 #include "graphics/screen.h"
 #include "input/cursor.h"
-#include "input/keyboard.h"
+#include "input/keyboard_handler.h"
 #include "input/timer_ticks.h"
 #include "platform/host/host_input.h"
 #include "tests/ui_fixture.h"

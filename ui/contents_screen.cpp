@@ -14,7 +14,7 @@
 #include "graphics/palette.h"
 #include "graphics/primitives.h"
 #include "input/cursor.h"
-#include "input/keyboard.h"
+#include "input/keyboard_handler.h"
 #include "input/mouse_state.h"
 #include "kernel/run_flags.h"
 #include "kernel/shared_buffers.h"

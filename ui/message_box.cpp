@@ -9,7 +9,7 @@
 #include "graphics/recolour.h"
 #include "graphics/screen.h"
 #include "input/cursor.h"
-#include "input/keyboard.h"
+#include "input/keyboard_handler.h"
 #include "input/mouse_state.h"
 #include "platform/keyboard.h"
 #include "ui/position_bar.h"

@@ -1,4 +1,4 @@
-#include "input/keyboard.h"
+#include "input/keyboard_handler.h"
 
 #include "input/mouse_state.h"
 #include "platform/keyboard.h"

@@ -1,4 +1,4 @@
-#include "settings/text_window.h"
+#include "settings/console_window.h"
 
 #include "platform/console.h"
 
@@ -10,14 +10,14 @@ void Put(int column, int row, uint8_t character, uint8_t attribute) {
 
 void Shade(int column, int row) {
   platform::Cell cell = platform::ConsoleGetCell(column, row);
-  cell.attribute = text_window::kShadow;
+  cell.attribute = console_window::kShadow;
   platform::ConsolePutCell(column, row, cell);
 }
 
 }  // namespace
 
 void DrawTextWindow(int left, int top, int right, int bottom) {
-  using namespace text_window;
+  using namespace console_window;
   for (int row = top; row <= bottom; ++row)
     for (int column = left; column <= right; ++column) Put(column, row, ' ', kFill);
   for (int column = left + 1; column < right; ++column) {

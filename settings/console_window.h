@@ -4,14 +4,14 @@
 #include <cstdint>
 #include <string_view>
 
-namespace text_window {
+namespace console_window {
 
 constexpr uint8_t kFill = 0x10;    // blank on blue
 constexpr uint8_t kFrame = 0x1F;   // white on blue
 constexpr uint8_t kShadow = 0x08;  // dark grey on black
 constexpr uint8_t kText = 0x17;    // light grey on blue
 
-}  // namespace text_window
+}  // namespace console_window
 
 // Draws the window with corners (left, top) and (right, bottom), 1-based:
 // blue fill, single-line frame, a shadow right and below that keeps the
