@@ -47,7 +47,7 @@ bool Ready(benchmark::State& state) {
   if (ready) return true;
   StartBenchPlatform();
   IssueContents c = OneSectionBenchIssue();
-  c.articles = {{"Hossz\xA3 cikk", LongArticle()}};
+  c.AddArticle("Hossz\xA3 cikk", LongArticle());
   c.files[20] = Bytes("B013.DAT 2\r\n");
   std::string error;
   if (!InstallBenchIssue(c, "article-bench-issue", error)) {

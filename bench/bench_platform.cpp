@@ -20,13 +20,13 @@ void StartBenchPlatform() {
 
 IssueContents OneSectionBenchIssue() {
   IssueContents c;
-  c.issueName = "TAVIRON4";
-  c.fileStem = "TAV";
-  c.sectionListWidth = 16;
-  c.articleListWidth = 30;
-  c.issueCaption = "Benchmark";
-  c.musicTitles = {"Zene ki"};
-  c.sections = {{"Rovat", 1}};
+  c.header.IssueName = "TAVIRON4";
+  c.header.FileStem = "TAV";
+  c.header.SectionListWidth = 16;
+  c.header.ArticleListWidth = 30;
+  c.header.IssueCaption = "Benchmark";
+  c.header.MusicTitles = {"Zene ki"};
+  c.header.Sections = {{"Rovat", 1}};
   c.files.assign(21, {});
   c.files[19] = {'0', '\r', '\n'};
   return c;

@@ -22,20 +22,21 @@ std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text
 // 20 sections of about 20 articles, each a few lines of text.
 IssueContents FullIssue() {
   IssueContents c;
-  c.issueName = "TAVIRON4";
-  c.fileStem = "TAV";
-  c.sectionListWidth = 16;
-  c.articleListWidth = 30;
-  c.centreTitles = 1;
-  c.issueCaption = "Benchmark";
-  c.musicTitles = {"Zene", "Zene ki"};
-  for (int s = 0; s < 20; ++s) c.sections.push_back({"Rovat " + std::to_string(s + 1),
-                                                     static_cast<uint16_t>(s * 20 + 1)});
+  c.header.IssueName = "TAVIRON4";
+  c.header.FileStem = "TAV";
+  c.header.SectionListWidth = 16;
+  c.header.ArticleListWidth = 30;
+  c.header.CentreTitles = 1;
+  c.header.IssueCaption = "Benchmark";
+  c.header.MusicTitles = {"Zene", "Zene ki"};
+  for (int s = 0; s < 20; ++s)
+    c.header.Sections.push_back(
+        {"Rovat " + std::to_string(s + 1), static_cast<uint16_t>(s * 20 + 1)});
   for (int a = 0; a < 399; ++a) {
     std::string text;
     for (int line = 0; line < 30; ++line) text += "Egy sor a cikk szovegebol, sorszam " +
                                                   std::to_string(line) + "\r\n";
-    c.articles.push_back({"Cikk cime szama " + std::to_string(a + 1), Bytes(text)});
+    c.AddArticle("Cikk cime szama " + std::to_string(a + 1), Bytes(text));
   }
   c.files.assign(21, {});
   c.files[19] = Bytes("0\r\n");
@@ -60,11 +61,11 @@ void BM_LoadContent399Articles(benchmark::State& state) {
   }
   for (auto _ : state) {
     LoadContent();
-    benchmark::DoNotOptimize(ArticleCount);
+    benchmark::DoNotOptimize(ArticleCount());
     FreeCursors();
     FreeContent();
   }
-  state.counters["articles"] = ArticleCount;
+  state.counters["articles"] = ArticleCount();
 }
 BENCHMARK(BM_LoadContent399Articles)->Unit(benchmark::kMicrosecond);
 

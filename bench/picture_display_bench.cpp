@@ -51,17 +51,9 @@ std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text
 bool LoadPictureIssue(std::string& error) {
   StartBenchPlatform();
 
-  IssueContents contents;
-  contents.issueName = "TAVIRON4";
-  contents.fileStem = "TAV";
-  contents.sectionListWidth = 16;
-  contents.articleListWidth = 30;
-  contents.issueCaption = "Benchmark";
-  contents.musicTitles = {"Zene ki"};
-  contents.sections = {{"Rovat", 1}};
-  contents.articles = {{"Cikk", Bytes("Sz\x94veg\r\n")}};
-  contents.files.assign(kPanelsFile, {});
-  contents.files[19] = Bytes("0\r\n");
+  IssueContents contents = OneSectionBenchIssue();
+  contents.AddArticle("Cikk", Bytes("Sz\x94veg\r\n"));
+  contents.files.resize(kPanelsFile);
   contents.files[20] = Bytes("B013.DAT 2\r\n");
   std::vector<uint8_t> palette(768);
   for (size_t i = 0; i < palette.size(); ++i) palette[i] = static_cast<uint8_t>(i * 5);

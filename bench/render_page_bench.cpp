@@ -90,10 +90,11 @@ std::vector<uint8_t> Picture(uint16_t width, uint16_t height, int colours, bool&
 bool LoadRenderIssue(std::string& error) {
   StartBenchPlatform();
   IssueContents c = OneSectionBenchIssue();
-  c.articles = {{"S\x96r\x96 oldal", Bytes(DenseText())},
-                {"K\x82t has\xA0"
-                 "b",
-                 Bytes(TwoColumnText())}};
+  c.AddArticle("S\x96r\x96 oldal", Bytes(DenseText()));
+  c.AddArticle(
+      "K\x82t has\xA0"
+      "b",
+      Bytes(TwoColumnText()));
   c.files.resize(kFirstInitial + 35);
   c.files[20] = Bytes("B070.DAT Egy k\x82p a partir\xA2l\r\n");
   bool ok = true;

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "content/content_header.h"
 #include "content/extended_store.h"
 #include "content/heading_title.h"
 #include "content/issue_file.h"
+#include "graphics/palette.h"
 #include "input/cursors.h"
 #include "input/disk_error_check.h"
 #include "kernel/conventional_memory.h"
@@ -15,34 +15,11 @@
 #include "platform/files.h"
 #include "settings/settings_file.h"
 
-std::string IssueName;
-std::string FileStem;
-uint16_t SectionListWidth = 0;
-uint16_t ArticleListWidth = 0;
-uint16_t CentreTitles = 0;
-std::string IssueCaption;
-uint16_t MusicEntryCount = 0;
-uint16_t SectionCount = 0;
-uint16_t ArticleCount = 0;
-uint16_t FileCount = 0;
-uint16_t TextBase = 0;
-uint32_t FilesBase = 0;
-
-std::array<std::string, 101> SectionTitles;
-std::array<uint16_t, 101> firstArticle{};
-std::vector<std::string> ArticleTitles;
-std::array<uint32_t, 401> articleOffset{};
-std::array<uint16_t, 401> ArticleOrder{};
-std::array<uint32_t, 301> FileTable{};
-std::array<std::string, 11> MusicTitles;
-std::array<uint8_t, kPaletteBytes> BasePalette{};
-
-int16_t VisibleSections = 0;
-int16_t SectionListTop = 0;
-
 namespace {
 
 constexpr int kMaxListedSections = 18;
+// ArticleOrder's last position: the search's hits end there.
+constexpr int kLastListPosition = 400;
 constexpr int kFileCatalogueFile = 21;
 constexpr int kFileCatalogueBlock = 12;
 constexpr uint32_t kFileCatalogueOffset = 40000;
@@ -50,7 +27,20 @@ constexpr uint32_t kFileCatalogueOffset = 40000;
 // least one byte more; that fetch must stay inside the block.
 constexpr uint32_t kMaxFileCatalogueBytes = 65536 - kFileCatalogueOffset - 1;
 
+// The table of contents as loaded, and what the reader derives from it.
+struct ContentTables {
+  ContentHeader header;
+  std::array<uint16_t, kLastListPosition + 1> ArticleOrder{};
+  std::string resultsTitle;  // section S + 1
+  uint16_t resultsEnd = 0;   // firstArticle[S + 2]
+  int16_t VisibleSections = 0;
+  int16_t SectionListTop = 0;
+};
+ContentTables content;
+
 std::vector<uint8_t> popUpLinks;
+bool titleTableReserved = false;
+const std::string kNoTitle;
 
 void Reserve(uint32_t bytes) {
   CheckConventionalMemory(bytes, false);
@@ -71,7 +61,7 @@ std::span<const uint8_t> ReadHeaderWindow() {
   return window;
 }
 
-std::string SectionTitle(std::string title) {
+std::string ConvertedSectionTitle(std::string title) {
   for (char& c : title) {
     if (c == '\xFA') c = ' ';
     else if (c == '\xF9') c = '\x1A';
@@ -79,14 +69,14 @@ std::string SectionTitle(std::string title) {
   return title;
 }
 
-// Centres title's drawn text in the article list: round(width / 2) -
-// round(length / 2) spaces, halves rounded away from zero, in front of the
-// text and, for a heading, behind its "@"; never more than fit in 40
-// characters, so no picture of a heading is cut off.
-std::string CentredTitle(const std::string& title) {
+// Centres title's drawn text in an article list of width characters:
+// round(width / 2) - round(length / 2) spaces, halves rounded away from
+// zero, in front of the text and, for a heading, behind its "@"; never more
+// than fit in 40 characters, so no picture of a heading is cut off.
+std::string CentredTitle(const std::string& title, uint16_t width) {
   const bool heading = IsHeadingTitle(title);
   const size_t shown = heading ? SplitHeading(title).text.size() : title.size();
-  int pad = (ArticleListWidth + 1) / 2 - (static_cast<int>(shown) + 1) / 2;
+  int pad = (width + 1) / 2 - (static_cast<int>(shown) + 1) / 2;
   pad = std::min(pad, static_cast<int>(kTitleChars) - static_cast<int>(title.size()));
   if (pad <= 0) return title;
   std::string centred = title;
@@ -94,48 +84,22 @@ std::string CentredTitle(const std::string& title) {
   return centred;
 }
 
-void TakeHeader(const ContentHeader& h) {
-  IssueName = h.issueName;
-  FileStem = h.fileStem;
-  SectionListWidth = h.sectionListWidth;
-  ArticleListWidth = h.articleListWidth;
-  CentreTitles = h.centreTitles;
-  IssueCaption = h.issueCaption;
-  MusicEntryCount = static_cast<uint16_t>(h.musicTitles.size());
-  MusicTitles = {};
-  std::copy(h.musicTitles.begin(), h.musicTitles.end(), MusicTitles.begin() + 1);
-
+void TakeHeader(ContentHeader header) {
   Reserve(kPopUpLinkBufferBytes);
   popUpLinks.assign(kPopUpLinkBufferBytes, 0);
   Reserve(kArticleTitleTableBytes);
-  ArticleTitles.assign(kArticleTitleTableBytes / (kTitleChars + 1) + 1, {});
+  titleTableReserved = true;
 
-  SectionCount = static_cast<uint16_t>(h.sections.size());
-  int listed = std::max(0, SectionCount - static_cast<int>(settings.hiddenSections));
-  VisibleSections = static_cast<int16_t>(std::min(listed, kMaxListedSections));
-  SectionListTop = static_cast<int16_t>(246 - 10 * VisibleSections);
-  SectionTitles = {};
-  firstArticle = {};
-  for (size_t k = 1; k <= h.sections.size(); ++k) {
-    SectionTitles[k] = SectionTitle(h.sections[k - 1].title);
-    firstArticle[k] = h.sections[k - 1].firstArticle;
-  }
-  firstArticle[SectionCount + 1] = h.articlesEnd;
-
-  ArticleCount = static_cast<uint16_t>(h.articles.size());
-  articleOffset = {};
-  for (size_t k = 1; k <= h.articles.size(); ++k) {
-    const HeaderArticle& article = h.articles[k - 1];
-    ArticleTitles[k] = CentreTitles == 1 ? CentredTitle(article.title) : article.title;
-    articleOffset[k] = article.offset;
-  }
-  articleOffset[ArticleCount + 1] = h.textsEnd;
-
-  FileCount = static_cast<uint16_t>(h.FileCount());
-  FileTable = {};
-  FileTable[0] = ContentOffset;
-  std::copy(h.fileOffsets.begin(), h.fileOffsets.end(), FileTable.begin() + 1);
-  TextBase = h.textBase;
+  content = {};
+  const int sections = static_cast<int>(header.Sections.size());
+  const int listed = std::max(0, sections - static_cast<int>(settings.hiddenSections));
+  content.VisibleSections = static_cast<int16_t>(std::min(listed, kMaxListedSections));
+  content.SectionListTop = static_cast<int16_t>(246 - 10 * content.VisibleSections);
+  for (Section& section : header.Sections) section.title = ConvertedSectionTitle(section.title);
+  if (header.CentreTitles == 1)
+    for (ArticleEntry& article : header.Articles)
+      article.title = CentredTitle(article.title, header.ArticleListWidth);
+  content.header = std::move(header);
 }
 
 void LoadPalette(uint32_t position) {
@@ -143,8 +107,10 @@ void LoadPalette(uint32_t position) {
   platform::File file;
   DiskErrorCheck(file.OpenRead(platform::IssueFilePath()));
   DiskErrorCheck(file.Seek(position));
-  DiskErrorCheck(file.ReadExact(BasePalette.data(), kPaletteBytes));
+  std::array<uint8_t, kPaletteBytes> palette;
+  DiskErrorCheck(file.ReadExact(palette.data(), kPaletteBytes));
   file.Close();
+  SetBasePalette(palette);
   platform::ConsoleWriteLine(" OK");
 }
 
@@ -157,33 +123,81 @@ void LoadContent() {
   ContentHeader header;
   std::string error;
   if (!ParseContentHeader(window, ContentBlockBytes, header, error)) RefuseIssue(error);
-  TakeHeader(header);
+  TakeHeader(std::move(header));
   platform::ConsoleWriteLine(" OK");
 
-  uint32_t palette = ContentOffset + TextBase + articleOffset[ArticleCount + 1];
+  const uint32_t palette = ContentOffset + Header().PaletteStart();
   LoadPalette(palette);
   LoadCursors(palette + kPaletteBytes);
-  FilesBase = TextBase + articleOffset[ArticleCount + 1] + kPaletteBytes + kCursorBytes;
-  ArticleOrder = {};
-  for (uint16_t i = 1; i <= ArticleCount; ++i) ArticleOrder[i] = i;
+  for (uint16_t i = 1; i <= ArticleCount(); ++i) content.ArticleOrder[i] = i;
 }
 
 void FreeContent() {
   if (!popUpLinks.empty()) platform::ReleaseConventional(kPopUpLinkBufferBytes);
-  if (!ArticleTitles.empty()) platform::ReleaseConventional(kArticleTitleTableBytes);
+  if (titleTableReserved) platform::ReleaseConventional(kArticleTitleTableBytes);
   popUpLinks = {};
-  ArticleTitles = {};
+  titleTableReserved = false;
+  content = {};
+}
+
+const ContentHeader& Header() { return content.header; }
+uint16_t ArticleCount() { return static_cast<uint16_t>(content.header.Articles.size()); }
+int16_t VisibleSections() { return content.VisibleSections; }
+int16_t SectionListTop() { return content.SectionListTop; }
+
+const std::string& SectionTitle(int section) {
+  const auto& sections = content.header.Sections;
+  if (section >= 1 && section <= static_cast<int>(sections.size()))
+    return sections[section - 1].title;
+  if (section == static_cast<int>(sections.size()) + 1) return content.resultsTitle;
+  return kNoTitle;
+}
+
+uint16_t FirstArticle(int section) {
+  const auto& sections = content.header.Sections;
+  const int count = static_cast<int>(sections.size());
+  if (section >= 1 && section <= count) return sections[section - 1].firstArticle;
+  if (section == count + 1) return static_cast<uint16_t>(ArticleCount() + 1);
+  if (section == count + 2) return content.resultsEnd;
+  return 0;
+}
+
+const std::string& ArticleTitle(int article) {
+  if (article < 1 || article > ArticleCount()) return kNoTitle;
+  return content.header.Articles[article - 1].title;
+}
+
+uint16_t ArticleAt(int position) {
+  if (position < 0 || position > kLastListPosition) return 0;
+  return content.ArticleOrder[position];
+}
+
+void SetSearchResults(const std::string& title, std::span<const uint16_t> hits) {
+  const int first = ArticleCount() + 1;
+  const size_t room = static_cast<size_t>(std::max(0, kLastListPosition + 1 - first));
+  hits = hits.first(std::min(hits.size(), room));
+  std::fill(content.ArticleOrder.begin() + first, content.ArticleOrder.end(), 0);
+  std::copy(hits.begin(), hits.end(), content.ArticleOrder.begin() + first);
+  content.ArticleOrder[0] = ArticleCount();
+  content.resultsTitle = title.substr(0, kTitleChars);
+  content.resultsEnd = static_cast<uint16_t>(first + hits.size());
 }
 
 IssueRange ArticleTextRange(int article) {
-  if (article < 1 || article > ArticleCount) return {};
-  return {ContentOffset + TextBase + articleOffset[article],
-          articleOffset[article + 1] - articleOffset[article]};
+  if (article < 1 || article > ArticleCount()) return {};
+  const ContentHeader& h = content.header;
+  const uint32_t start = h.Articles[article - 1].articleOffset;
+  const uint32_t end = article < ArticleCount() ? h.Articles[article].articleOffset : h.textsEnd;
+  return {ContentOffset + h.TextBase + start, end - start};
 }
 
 bool EmbeddedFileRange(int file, IssueRange& range) {
-  if (file < 1 || file > FileCount || FileTable[file + 1] == FileTable[file]) return false;
-  range = {ContentOffset + FilesBase + FileTable[file], FileTable[file + 1] - FileTable[file]};
+  const ContentHeader& h = content.header;
+  if (file < 1 || file > static_cast<int>(h.FileCount())) return false;
+  const uint32_t start = h.fileOffset[file - 1];
+  const uint32_t end = h.fileOffset[file];
+  if (start == end) return false;
+  range = {ContentOffset + h.FilesBase() + start, end - start};
   return true;
 }
 

@@ -1,58 +1,48 @@
 // The issue's table of contents in memory, loaded once at start-up from the
-// ContentBlock, with the base palette; and the two lookups by which every
-// screen finds an article's text and an embedded file in the IssueFile.
-// Tables are 1-based as the header numbers them; entry 0 is unused unless
-// said otherwise.
+// ContentBlock with the base palette, its lookups, and the two by which
+// every screen finds an article's text and an embedded file in the
+// IssueFile. Sections, articles and files are numbered from 1 as the header
+// numbers them.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
-#include <vector>
 
+#include "content/content_header.h"
 #include "content/content_layout.h"
 
 constexpr uint32_t kPopUpLinkBufferBytes = 5376;
 constexpr uint32_t kArticleTitleTableBytes = 16400;   // 400 titles of 41 bytes
 
-// The header's fields.
-extern std::string IssueName;
-extern std::string FileStem;
-extern uint16_t SectionListWidth;
-extern uint16_t ArticleListWidth;
-extern uint16_t CentreTitles;
-extern std::string IssueCaption;
-extern uint16_t MusicEntryCount;   // M
-extern uint16_t SectionCount;      // S
-extern uint16_t ArticleCount;      // A
-extern uint16_t FileCount;         // F
-extern uint16_t TextBase;          // article texts, from the start of the ContentBlock
-extern uint32_t FilesBase;         // embedded files, from the start of the ContentBlock
-
-// Entries 1 ... 100. Section titles have 0xFA turned into spaces and 0xF9
-// into 0x1A; entry S + 1 (and firstArticle[S + 2]) belong to the search.
-extern std::array<std::string, 101> SectionTitles;
-extern std::array<uint16_t, 101> firstArticle;
-// Entries 1 ... 400 (the reserved title table); centred when CentreTitles
-// is 1.
-extern std::vector<std::string> ArticleTitles;
-// Entries 1 ... 400; entry A + 1 is the end of the last text.
-extern std::array<uint32_t, 401> articleOffset;
-// Entries 0 ... 400: list position -> article number; i for 1 ... A, the
-// rest written by the search.
-extern std::array<uint16_t, 401> ArticleOrder;
-// Entries 0 ... 300: entry 0 is the ContentOffset, 1 ... F + 1 the file
-// offsets relative to FilesBase.
-extern std::array<uint32_t, 301> FileTable;
-// Entries 1 ... 10.
-extern std::array<std::string, 11> MusicTitles;
-// 256 entries of red, green, blue (6-bit).
-extern std::array<uint8_t, kPaletteBytes> BasePalette;
+// The ContentHeader as the reader keeps it: section titles with 0xFA
+// turned into spaces and 0xF9 into 0x1A, article titles centred when
+// CentreTitles is 1. Empty until LoadContent.
+const ContentHeader& Header();
+uint16_t ArticleCount();  // A
 
 // Sections the contents screen lists (at most 18) and the y of the list.
-extern int16_t VisibleSections;
-extern int16_t SectionListTop;
+int16_t VisibleSections();
+int16_t SectionListTop();
+
+// Section k's title and the number of its first article, k = 1 ... S;
+// section S + 1 holds the last search's results (its title empty and its
+// end 0 until a search found something). FirstArticle(S + 1) is A + 1,
+// FirstArticle(S + 2) the end of the results; any other k gives an empty
+// title and 0.
+const std::string& SectionTitle(int section);
+uint16_t FirstArticle(int section);
+// Article k's title (1 ... A); empty for any other k.
+const std::string& ArticleTitle(int article);
+// The ArticleOrder: list position -> article number; i for 1 ... A, the
+// search's hits behind them, 0 for any other position.
+uint16_t ArticleAt(int position);
+
+// The results of an issue-wide search become section S + 1: its title (cut
+// to 40 characters) and the hits as list positions A + 1, A + 2, ...; hits
+// that would lie beyond position 400 are dropped. A new search replaces the
+// old results.
+void SetSearchResults(const std::string& title, std::span<const uint16_t> hits);
 
 // A range of bytes in the IssueFile.
 struct IssueRange {

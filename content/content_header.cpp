@@ -55,13 +55,13 @@ class HeaderParser {
 };
 
 bool ParseLines(HeaderParser& p, ContentHeader& h) {
-  if (!p.Text(h.issueName, kIssueNameChars) || !p.Text(h.fileStem, kFileStemChars) ||
-      !p.Number16(h.sectionListWidth) || !p.Number16(h.articleListWidth) ||
-      !p.Number16(h.centreTitles) || !p.Text(h.issueCaption, kIssueCaptionChars))
+  if (!p.Text(h.IssueName, kIssueNameChars) || !p.Text(h.FileStem, kFileStemChars) ||
+      !p.Number16(h.SectionListWidth) || !p.Number16(h.ArticleListWidth) ||
+      !p.Number16(h.CentreTitles) || !p.Text(h.IssueCaption, kIssueCaptionChars))
     return false;
-  if (h.sectionListWidth > kMaxListWidth)
+  if (h.SectionListWidth > kMaxListWidth)
     return p.Refuse("t\xA3l sz\x82les rovatlista (legfeljebb 73).");
-  if (h.articleListWidth > kMaxArticleListWidth)
+  if (h.ArticleListWidth > kMaxArticleListWidth)
     return p.Refuse("t\xA3l sz\x82les cikklista (legfeljebb " +
                     std::to_string(kMaxArticleListWidth) + ").");
 
@@ -69,33 +69,35 @@ bool ParseLines(HeaderParser& p, ContentHeader& h) {
   if (!p.Number16(count)) return false;
   if (count > kMaxMusicEntries)
     return p.Refuse("t\xA3l sok t\x82tel a zenemen\x81" "ben (legfeljebb 10).");
-  h.musicTitles.assign(count, {});
-  for (std::string& title : h.musicTitles)
+  h.MusicTitles.assign(count, {});
+  for (std::string& title : h.MusicTitles)
     if (!p.Text(title, kMusicTitleChars)) return false;
 
   if (!p.Number16(count)) return false;
   if (count > kMaxSections) return p.Refuse("t\xA3l sok rovat (legfeljebb 98).");
-  h.sections.assign(count, {});
+  h.Sections.assign(count, {});
   uint16_t previous = 1;
   for (uint32_t k = 1; k <= count; ++k) {
-    HeaderSection& section = h.sections[k - 1];
+    Section& section = h.Sections[k - 1];
     if (!p.Text(section.title, kTitleChars) || !p.Number16(section.firstArticle)) return false;
     if (section.firstArticle < previous || (k == 1 && section.firstArticle != 1))
       return p.Refuse(Numbered("hib\xA0s els\x93 cikk", k) + "rovat).");
     previous = section.firstArticle;
   }
-  if (!p.Number16(h.articlesEnd)) return false;
-  if (h.articlesEnd < previous || (count == 0 && h.articlesEnd != 1))
+  uint16_t articlesEnd = 1;  // firstArticle[S+1] = A + 1
+  if (!p.Number16(articlesEnd)) return false;
+  if (articlesEnd < previous || (count == 0 && articlesEnd != 1))
     return p.Refuse("hib\xA0s a cikkek sz\xA0ma.");
-  if (h.articlesEnd - 1 > kMaxArticles) return p.Refuse("t\xA3l sok cikk (legfeljebb 399).");
+  if (articlesEnd - 1 > kMaxArticles) return p.Refuse("t\xA3l sok cikk (legfeljebb 399).");
 
-  h.articles.assign(h.articlesEnd - 1, {});
+  h.Articles.assign(articlesEnd - 1, {});
   uint32_t offset = 0;
-  for (uint32_t k = 1; k <= h.articles.size(); ++k) {
-    HeaderArticle& article = h.articles[k - 1];
-    if (!p.Text(article.title, kTitleChars) || !p.Number32(article.offset)) return false;
-    if (article.offset < offset) return p.Refuse(Numbered("hib\xA0s cikkhely", k) + "cikk).");
-    offset = article.offset;
+  for (uint32_t k = 1; k <= h.Articles.size(); ++k) {
+    ArticleEntry& article = h.Articles[k - 1];
+    if (!p.Text(article.title, kTitleChars) || !p.Number32(article.articleOffset)) return false;
+    if (article.articleOffset < offset)
+      return p.Refuse(Numbered("hib\xA0s cikkhely", k) + "cikk).");
+    offset = article.articleOffset;
   }
   if (!p.Number32(h.textsEnd)) return false;
   if (h.textsEnd < offset) return p.Refuse("hib\xA0s a cikkek v\x82ge.");
@@ -103,29 +105,28 @@ bool ParseLines(HeaderParser& p, ContentHeader& h) {
   if (!p.Number16(count)) return false;
   if (count > kMaxFiles)
     return p.Refuse("t\xA3l sok be\x82p\xA1tett file (legfeljebb 299).");
-  h.fileOffsets.assign(count + 1u, 0);
+  h.fileOffset.assign(count + 1u, 0);
   offset = 0;
-  for (uint32_t n = 1; n <= h.fileOffsets.size(); ++n) {
-    if (!p.Number32(h.fileOffsets[n - 1])) return false;
-    if (h.fileOffsets[n - 1] < offset)
-      return p.Refuse(Numbered("hib\xA0s file-hely", n) + "file).");
-    offset = h.fileOffsets[n - 1];
+  for (uint32_t n = 1; n <= h.fileOffset.size(); ++n) {
+    if (!p.Number32(h.fileOffset[n - 1])) return false;
+    if (h.fileOffset[n - 1] < offset) return p.Refuse(Numbered("hib\xA0s file-hely", n) + "file).");
+    offset = h.fileOffset[n - 1];
   }
-  return p.Number16(h.textBase);
+  return p.Number16(h.TextBase);
 }
 
 // The areas behind the header, in file order, must lie in the block.
 bool CheckAreas(HeaderParser& p, const ContentHeader& h, uint32_t windowBytes,
                 uint32_t blockBytes) {
-  if (h.textBase < h.headerBytes || h.textBase > windowBytes)
+  if (h.TextBase < h.headerBytes || h.TextBase > windowBytes)
     return p.Refuse("hib\xA0s a cikkek kezd\x93" "c\xA1me.");
-  uint64_t texts = uint64_t{h.textBase} + h.textsEnd;
+  uint64_t texts = uint64_t{h.TextBase} + h.textsEnd;
   if (texts > blockBytes) return p.Refuse("a cikkek t\xA3lny\xA3lnak a file v\x82g\x82n.");
   if (texts + kPaletteBytes > blockBytes)
     return p.Refuse("a paletta t\xA3lny\xA3lik a file v\x82g\x82n.");
   if (texts + kPaletteBytes + kCursorBytes > blockBytes)
     return p.Refuse("az eg\x82rkurzorok t\xA3lny\xA3lnak a file v\x82g\x82n.");
-  if (texts + kPaletteBytes + kCursorBytes + h.fileOffsets.back() > blockBytes)
+  if (texts + kPaletteBytes + kCursorBytes + h.fileOffset.back() > blockBytes)
     return p.Refuse("a be\x82p\xA1tett file-ok t\xA3lny\xA3lnak a file v\x82g\x82n.");
   return true;
 }

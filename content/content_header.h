@@ -23,40 +23,42 @@ constexpr uint32_t kTitleChars = 40;   // section and article titles
 constexpr uint16_t kMaxListWidth = 73;
 constexpr uint16_t kMaxArticleListWidth = 40;
 
-struct HeaderSection {
+struct Section {
   std::string title;           // as stored: 0xFA and 0xF9 not yet converted
   uint16_t firstArticle = 1;
 };
 
-struct HeaderArticle {
+struct ArticleEntry {
   std::string title;           // as stored: not centred
-  uint32_t offset = 0;         // articleOffset[k], relative to TextBase
+  uint32_t articleOffset = 0;  // relative to TextBase
 };
 
 // Every field of the header, text fields cut to their widths. Counts are
-// the vector sizes: M = musicTitles.size(), S = sections.size(),
-// A = articles.size(), F = fileOffsets.size() - 1.
+// the vector sizes: M = MusicTitles.size(), S = Sections.size(),
+// A = Articles.size(), F = fileOffset.size() - 1; firstArticle[S+1] is
+// A + 1.
 struct ContentHeader {
-  std::string issueName;
-  std::string fileStem;
-  uint16_t sectionListWidth = 0;
-  uint16_t articleListWidth = 0;
-  uint16_t centreTitles = 0;
-  std::string issueCaption;
-  std::vector<std::string> musicTitles;
-  std::vector<HeaderSection> sections;
-  uint16_t articlesEnd = 1;              // firstArticle[S+1] = A + 1
-  std::vector<HeaderArticle> articles;   // article k is articles[k - 1]
-  uint32_t textsEnd = 0;                 // articleOffset[A+1]
-  std::vector<uint32_t> fileOffsets;     // fileOffset[1] ... fileOffset[F+1]
-  uint16_t textBase = 0;
-  uint32_t headerBytes = 0;              // bytes taken by the header lines
+  std::string IssueName;
+  std::string FileStem;
+  uint16_t SectionListWidth = 0;
+  uint16_t ArticleListWidth = 0;
+  uint16_t CentreTitles = 0;
+  std::string IssueCaption;
+  std::vector<std::string> MusicTitles;
+  std::vector<Section> Sections;       // section k is Sections[k - 1]
+  std::vector<ArticleEntry> Articles;  // article k is Articles[k - 1]
+  uint32_t textsEnd = 0;               // articleOffset[A+1]
+  std::vector<uint32_t> fileOffset;    // fileOffset[1] ... fileOffset[F+1]
+  uint16_t TextBase = 0;
+  uint32_t headerBytes = 0;  // bytes taken by the header lines
 
   // Derived positions in the ContentBlock (valid after a successful parse).
-  uint32_t PaletteStart() const { return textBase + textsEnd; }
+  uint32_t PaletteStart() const { return TextBase + textsEnd; }
   uint32_t CursorsStart() const;
   uint32_t FilesBase() const;
-  uint32_t FileCount() const { return static_cast<uint32_t>(fileOffsets.size()) - 1; }
+  uint32_t FileCount() const {
+    return fileOffset.empty() ? 0 : static_cast<uint32_t>(fileOffset.size()) - 1;
+  }
 };
 
 // Parses the header from window, the first bytes of the ContentBlock after

@@ -28,15 +28,16 @@ bool CheckText(const std::string& text, uint32_t width, const std::string& field
 }
 
 bool CheckFields(const IssueContents& c, std::string& error) {
-  if (c.musicTitles.size() > kMaxMusicEntries) {
+  const ContentHeader& h = c.header;
+  if (h.MusicTitles.size() > kMaxMusicEntries) {
     error = kRefusal + "t\xA3l sok t\x82tel a zenemen\x81" "ben (legfeljebb 10).";
     return false;
   }
-  if (c.sections.size() > kMaxSections) {
+  if (h.Sections.size() > kMaxSections) {
     error = kRefusal + "t\xA3l sok rovat (legfeljebb 98).";
     return false;
   }
-  if (c.articles.size() > kMaxArticles) {
+  if (h.Articles.size() > kMaxArticles) {
     error = kRefusal + "t\xA3l sok cikk (legfeljebb 399).";
     return false;
   }
@@ -44,19 +45,23 @@ bool CheckFields(const IssueContents& c, std::string& error) {
     error = kRefusal + "t\xA3l sok be\x82p\xA1tett file (legfeljebb 299).";
     return false;
   }
-  if (!CheckText(c.issueName, kIssueNameChars, "IssueName", error) ||
-      !CheckText(c.fileStem, kFileStemChars, "FileStem", error) ||
-      !CheckText(c.issueCaption, kIssueCaptionChars, "IssueCaption", error))
+  // Every title needs its text, and every text its title.
+  if (h.Articles.size() != c.texts.size()) {
+    error = kRefusal + "hib\xA0s a cikkek sz\xA0ma.";
     return false;
-  for (size_t i = 0; i < c.musicTitles.size(); ++i)
-    if (!CheckText(c.musicTitles[i], kMusicTitleChars, Nth("zenec\xA1m", i + 1), error))
+  }
+  if (!CheckText(h.IssueName, kIssueNameChars, "IssueName", error) ||
+      !CheckText(h.FileStem, kFileStemChars, "FileStem", error) ||
+      !CheckText(h.IssueCaption, kIssueCaptionChars, "IssueCaption", error))
+    return false;
+  for (size_t i = 0; i < h.MusicTitles.size(); ++i)
+    if (!CheckText(h.MusicTitles[i], kMusicTitleChars, Nth("zenec\xA1m", i + 1), error))
       return false;
-  for (size_t i = 0; i < c.sections.size(); ++i)
-    if (!CheckText(c.sections[i].title, kTitleChars, Nth("rovatc\xA1m", i + 1), error))
+  for (size_t i = 0; i < h.Sections.size(); ++i)
+    if (!CheckText(h.Sections[i].title, kTitleChars, Nth("rovatc\xA1m", i + 1), error))
       return false;
-  for (size_t i = 0; i < c.articles.size(); ++i)
-    if (!CheckText(c.articles[i].title, kTitleChars, Nth("cikkc\xA1m", i + 1), error))
-      return false;
+  for (size_t i = 0; i < h.Articles.size(); ++i)
+    if (!CheckText(h.Articles[i].title, kTitleChars, Nth("cikkc\xA1m", i + 1), error)) return false;
   return true;
 }
 
@@ -86,26 +91,27 @@ bool WriteContentBlock(const IssueContents& c, std::vector<uint8_t>& block, std:
   block.clear();
   if (!CheckFields(c, error)) return false;
 
+  const ContentHeader& h = c.header;
   std::string header;
-  AddLine(header, c.issueName);
-  AddLine(header, c.fileStem);
-  AddNumber(header, c.sectionListWidth);
-  AddNumber(header, c.articleListWidth);
-  AddNumber(header, c.centreTitles);
-  AddLine(header, c.issueCaption);
-  AddNumber(header, c.musicTitles.size());
-  for (const std::string& title : c.musicTitles) AddLine(header, title);
-  AddNumber(header, c.sections.size());
-  for (const IssueSection& section : c.sections) {
+  AddLine(header, h.IssueName);
+  AddLine(header, h.FileStem);
+  AddNumber(header, h.SectionListWidth);
+  AddNumber(header, h.ArticleListWidth);
+  AddNumber(header, h.CentreTitles);
+  AddLine(header, h.IssueCaption);
+  AddNumber(header, h.MusicTitles.size());
+  for (const std::string& title : h.MusicTitles) AddLine(header, title);
+  AddNumber(header, h.Sections.size());
+  for (const Section& section : h.Sections) {
     AddLine(header, section.title);
     AddNumber(header, section.firstArticle);
   }
-  AddNumber(header, c.articles.size() + 1);
+  AddNumber(header, h.Articles.size() + 1);
   uint64_t offset = 0;
-  for (const IssueArticle& article : c.articles) {
-    AddLine(header, article.title);
+  for (size_t k = 0; k < h.Articles.size(); ++k) {
+    AddLine(header, h.Articles[k].title);
     AddNumber(header, offset);
-    offset += article.text.size();
+    offset += c.texts[k].size();
   }
   AddNumber(header, offset);
   uint64_t textsEnd = offset;
@@ -120,7 +126,7 @@ bool WriteContentBlock(const IssueContents& c, std::vector<uint8_t>& block, std:
   header = CloseHeader(header);
 
   block.assign(header.begin(), header.end());
-  for (const IssueArticle& article : c.articles) Append(block, article.text);
+  for (const std::vector<uint8_t>& text : c.texts) Append(block, text);
   ScrambleBytes(block);
   Append(block, c.palette);
   Append(block, c.cursors);
@@ -175,27 +181,20 @@ bool ReadIssueContents(std::span<const uint8_t> wholeFile, IssueContents& c, std
   if (!ParseContentHeader(window, static_cast<uint32_t>(block.size()), h, error)) return false;
 
   c = {};
-  c.issueName = h.issueName;
-  c.fileStem = h.fileStem;
-  c.sectionListWidth = h.sectionListWidth;
-  c.articleListWidth = h.articleListWidth;
-  c.centreTitles = h.centreTitles;
-  c.issueCaption = h.issueCaption;
-  c.musicTitles = h.musicTitles;
-  for (const HeaderSection& s : h.sections) c.sections.push_back({s.title, s.firstArticle});
-  for (size_t k = 0; k < h.articles.size(); ++k) {
-    uint32_t end = k + 1 < h.articles.size() ? h.articles[k + 1].offset : h.textsEnd;
-    auto text = block.subspan(h.textBase + h.articles[k].offset, end - h.articles[k].offset);
-    IssueArticle article{h.articles[k].title, {text.begin(), text.end()}};
-    ScrambleBytes(article.text);
-    c.articles.push_back(std::move(article));
+  for (size_t k = 0; k < h.Articles.size(); ++k) {
+    uint32_t start = h.Articles[k].articleOffset;
+    uint32_t end = k + 1 < h.Articles.size() ? h.Articles[k + 1].articleOffset : h.textsEnd;
+    auto text = block.subspan(h.TextBase + start, end - start);
+    c.texts.emplace_back(text.begin(), text.end());
+    ScrambleBytes(c.texts.back());
   }
   std::copy_n(block.begin() + h.PaletteStart(), kPaletteBytes, c.palette.begin());
   std::copy_n(block.begin() + h.CursorsStart(), kCursorBytes, c.cursors.begin());
   for (uint32_t n = 1; n <= h.FileCount(); ++n) {
-    auto file = block.subspan(h.FilesBase() + h.fileOffsets[n - 1],
-                              h.fileOffsets[n] - h.fileOffsets[n - 1]);
+    auto file =
+        block.subspan(h.FilesBase() + h.fileOffset[n - 1], h.fileOffset[n] - h.fileOffset[n - 1]);
     c.files.emplace_back(file.begin(), file.end());
   }
+  c.header = std::move(h);
   return true;
 }

@@ -19,10 +19,12 @@
 // 60,000 the reader reads at least. The same contents always give the same
 // bytes. Refuses (false, error set to a Hungarian message in code-page
 // bytes, block left empty) what the reader would refuse or could not read
-// back as written: counts over the capacities, an empty text field or one
+// back as written: counts over the capacities, titles and texts of
+// articles that do not pair up, an empty text field or one
 // longer than its width, CR or LF in a text field, a section whose first
 // article goes backwards or lies beyond the articles, list widths beyond
-// kMaxListWidth (the article list kMaxArticleListWidth), a header that does not fit in the 60,000-byte window.
+// kMaxListWidth (the article list kMaxArticleListWidth), a header that does not fit in the
+// 60,000-byte window.
 bool WriteContentBlock(const IssueContents& contents, std::vector<uint8_t>& block,
                        std::string& error);
 

@@ -88,7 +88,7 @@ void LoadLabelTable() {
 
   std::vector<LabelEntry> labels;
   std::string error;
-  if (!ParseLabelDatabase(buffer, ArticleCount, labels, error)) RefuseIssue(error);
+  if (!ParseLabelDatabase(buffer, ArticleCount(), labels, error)) RefuseIssue(error);
   uint32_t count = static_cast<uint32_t>(labels.size());
   CheckConventionalMemory(count * kLabelBytes, false);
   ReserveTable(count, count * kLabelBytes);

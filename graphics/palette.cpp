@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "content/content_block.h"
-
 uint16_t Brightness = 5;
 uint16_t PictureLevel = 0;
 std::array<PaletteColour, kBackgroundColourCount> BackgroundColours{};
@@ -21,6 +19,7 @@ const std::array<double, 25> PulseTable = {0,     0.8, 0.833, 0.866, 0.9, 0.933,
 
 namespace {
 
+BasePaletteBytes basePalette{};
 std::array<PaletteColour, 256> consolePalette{};
 
 // Rounded to the nearest integer, halves away from zero, and kept within
@@ -30,16 +29,10 @@ uint8_t Component(double value) {
   return static_cast<uint8_t>(std::clamp(std::lround(value), 0L, 63L));
 }
 
-void SetBaseEntry(int index, uint8_t red, uint8_t green, uint8_t blue) {
-  BasePalette[index * 3] = red;
-  BasePalette[index * 3 + 1] = green;
-  BasePalette[index * 3 + 2] = blue;
-}
-
 void LoadBaseEntries(int first, int last) {
   for (int i = first; i <= last; ++i)
-    SetPaletteEntry(static_cast<uint8_t>(i), BasePalette[i * 3], BasePalette[i * 3 + 1],
-                    BasePalette[i * 3 + 2]);
+    SetPaletteEntry(static_cast<uint8_t>(i), basePalette[i * 3], basePalette[i * 3 + 1],
+                    basePalette[i * 3 + 2]);
 }
 
 // The settings (1-9) and the catalogue's levels are meant to keep the sum in
@@ -88,6 +81,15 @@ void ComputeShadow(ShadowRule rule) {
 }
 
 }  // namespace
+
+const BasePaletteBytes& BasePalette() { return basePalette; }
+void SetBasePalette(const BasePaletteBytes& palette) { basePalette = palette; }
+
+void SetBaseEntry(uint8_t index, uint8_t red, uint8_t green, uint8_t blue) {
+  basePalette[index * 3] = red;
+  basePalette[index * 3 + 1] = green;
+  basePalette[index * 3 + 2] = blue;
+}
 
 void BlackPalette() {
   for (int i = 0; i < 256; ++i) SetPaletteEntry(static_cast<uint8_t>(i), 0, 0, 0);

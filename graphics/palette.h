@@ -3,11 +3,11 @@
 // pulse of the shadow on the contents screen, and the text console's colours
 // saved around graphics. The fades are in graphics/palette_fades.h.
 //
-// Entries 0-223 are the interface colours of the base palette (BasePalette,
-// content/content_block.h); entries 224-239 show the background picture at
-// the current brightness, 240-255 its darker, tinted shadow. The operations
-// below recompute 224-255 of the base palette and load it into the display
-// entry by entry, never waiting for a retrace.
+// Entries 0-223 are the interface colours of the base palette, which the
+// issue gives; entries 224-239 show the background picture at the current
+// brightness, 240-255 its darker, tinted shadow. The operations below
+// recompute 224-255 of the base palette and load it into the display entry
+// by entry, never waiting for a retrace.
 #pragma once
 
 #include <array>
@@ -18,6 +18,16 @@
 constexpr int kBackgroundFirst = 224;  // entries 224-239
 constexpr int kShadowFirst = 240;      // entries 240-255
 constexpr int kBackgroundColourCount = 16;
+
+// The base palette: 256 entries of red, green, blue (6-bit), entry i at
+// 3 x i.
+using BasePaletteBytes = std::array<uint8_t, 3 * 256>;
+const BasePaletteBytes& BasePalette();
+// The issue's palette, as the content loader reads it.
+void SetBasePalette(const BasePaletteBytes& palette);
+// One entry, as the picture remapping hands out its free slots; the
+// display is not changed.
+void SetBaseEntry(uint8_t index, uint8_t red, uint8_t green, uint8_t blue);
 
 // The working brightness of the background pictures: the setting
 // Background_Light_Intensity (1 to 9), or 25 while the background is shown

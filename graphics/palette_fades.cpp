@@ -5,7 +5,6 @@
 #include <cmath>
 #include <functional>
 
-#include "content/content_block.h"
 #include "graphics/palette.h"
 #include "graphics/screen.h"
 #include "kernel/run_flags.h"
@@ -16,10 +15,10 @@ namespace {
 
 constexpr int kFadePasses = 64;
 
-std::array<uint8_t, kPaletteBytes> workPalette{};
+BasePaletteBytes workPalette{};
 
 // Entries 1-255 straight to the goal, on the display too.
-void ShowGoal(const std::array<uint8_t, kPaletteBytes>& goal) {
+void ShowGoal(const BasePaletteBytes& goal) {
   for (int i = 1; i < 256; ++i) {
     uint8_t* entry = &workPalette[i * 3];
     for (int k = 0; k < 3; ++k) entry[k] = goal[i * 3 + k];
@@ -31,7 +30,7 @@ void ShowGoal(const std::array<uint8_t, kPaletteBytes>& goal) {
 // goal; on passes 1, 1 + s, 1 + 2s, ... it waits a frame first and writes
 // the entries to the display. beforePass runs at the start of every pass;
 // when it answers false, the fade ends at once on the goal.
-void RunFade(uint16_t passesPerStep, const std::array<uint8_t, kPaletteBytes>& goal,
+void RunFade(uint16_t passesPerStep, const BasePaletteBytes& goal,
              const std::function<bool()>& beforePass) {
   uint16_t c = static_cast<uint16_t>(passesPerStep - 1);
   for (int pass = 0; pass < kFadePasses; ++pass) {
@@ -63,7 +62,7 @@ void FadeToBlack(uint16_t passesPerStep, const std::function<bool()>& beforePass
     workPalette[i * 3 + 1] = colour.green;
     workPalette[i * 3 + 2] = colour.blue;
   }
-  static const std::array<uint8_t, kPaletteBytes> black{};
+  static const BasePaletteBytes black{};
   RunFade(passesPerStep, black, beforePass);
 }
 
@@ -88,6 +87,6 @@ void FadeOutWithMusic(uint16_t passesPerStep, bool (*cutShort)()) {
 void FadeIn(uint16_t passesPerStep) {
   ComputeContentsColours();
   workPalette.fill(0);
-  RunFade(passesPerStep, BasePalette, nullptr);
+  RunFade(passesPerStep, BasePalette(), nullptr);
   if (screenMode == 2) ApplyArticlePalette();
 }

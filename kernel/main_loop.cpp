@@ -120,12 +120,11 @@ bool Inside(int low, int value, int high) { return low < value && value < high; 
 // The pointer moves the focus to the list it enters.
 void FollowPointerFocus(std::string& key) {
   if (!MouseActive) return;
-  if (ui.Focus == ListFocus::ArticleList &&
-      Inside(36, DrawX, SectionListWidth * 8 + 52) &&
-      Inside(SectionListTop - 1, DrawY, VisibleSections * 20 + SectionListTop + 10))
+  if (ui.Focus == ListFocus::ArticleList && Inside(36, DrawX, Header().SectionListWidth * 8 + 52) &&
+      Inside(SectionListTop() - 1, DrawY, VisibleSections() * 20 + SectionListTop() + 10))
     key = kLeftKey;
   else if (ui.Focus == ListFocus::SectionList &&
-           Inside(600 - ArticleListWidth * 8, DrawX, 612) &&
+           Inside(600 - Header().ArticleListWidth * 8, DrawX, 612) &&
            Inside(126, DrawY, RowsOnCurrentPage() * 18 + 126))
     key = kRightKey;
 }
@@ -151,7 +150,7 @@ void ServeArticleList(std::string& key) {
   const int16_t row = ui.SelectedRow[kArticleList];
   // A page without titles, or of headings only, has no article to take.
   if (row > RowsOnCurrentPage() || HeadingRow(row)) return;
-  const uint16_t article = ArticleOrder[ListPosition(row)];
+  const uint16_t article = ArticleAt(ListPosition(row));
   if (ui.PendingCommand == kCommandSave || IsKey(key, 'm')) {
     ui.PendingCommand = 0;
     LoadText(article, settings.Article_Save_Format == 1, true);

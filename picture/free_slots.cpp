@@ -1,6 +1,6 @@
 #include "picture/free_slots.h"
 
-#include "content/content_block.h"
+#include "graphics/palette.h"
 
 const std::array<uint8_t, kFreeSlotCount + 1> FreeSlots = [] {
   std::array<uint8_t, kFreeSlotCount + 1> slots{};
@@ -31,9 +31,7 @@ bool RemapToFreeSlots(const std::array<PaletteColour, 256>& palette, ColourMap& 
   for (int j = 0; j <= highest; ++j) {
     uint8_t slot = NextFreeSlot();
     map[j] = slot;
-    BasePalette[slot * 3] = palette[j].red;
-    BasePalette[slot * 3 + 1] = palette[j].green;
-    BasePalette[slot * 3 + 2] = palette[j].blue;
+    SetBaseEntry(slot, palette[j].red, palette[j].green, palette[j].blue);
   }
   for (int j = highest + 1; j < 256; ++j) map[j] = 0;
   KeyColour = map[highest];

@@ -25,8 +25,8 @@ void ArticleTest::LoadArticles(const std::vector<std::string>& texts,
                                const std::vector<testing_support::TestLabel>& labels) {
   IssueContents contents = testing_support::SmallIssue();
   for (size_t i = 0; i < texts.size(); ++i) {
-    if (i >= contents.articles.size()) contents.articles.push_back({"Cikk", {}});
-    contents.articles[i].text.assign(texts[i].begin(), texts[i].end());
+    if (i >= contents.texts.size()) contents.AddArticle("Cikk", {});
+    contents.texts[i].assign(texts[i].begin(), texts[i].end());
   }
   contents.files[19] = testing_support::LabelDatabase(labels);
   ASSERT_EQ(Load(testing_support::BareIssueBytes(contents)), std::nullopt);

@@ -111,8 +111,8 @@ class DemoRenderTest : public content_testing::ContentLoadTest {
   bool started = false;
 
   static uint16_t ArticleTitled(const std::string& title) {
-    for (uint16_t k = 1; k <= ArticleCount; ++k)
-      if (ArticleTitles[k].find(title) != std::string::npos) return k;
+    for (uint16_t k = 1; k <= ArticleCount(); ++k)
+      if (ArticleTitle(k).find(title) != std::string::npos) return k;
     return 0;
   }
 

@@ -143,7 +143,7 @@ class PageRenderTest : public article_testing::ArticleTest {
                  const std::vector<testing_support::TestLabel>& labels = {}) {
     IssueContents contents = testing_support::SmallIssue();
     for (size_t i = 0; i < texts.size(); ++i)
-      contents.articles[i].text.assign(texts[i].begin(), texts[i].end());
+      contents.texts[i].assign(texts[i].begin(), texts[i].end());
     contents.files.resize(101);
     contents.files[5] = IndexedPicture(8, 353, kBorder);
     contents.files[6] = IndexedPicture(8, 353, kBorder);
@@ -736,8 +736,8 @@ TEST_F(PageRenderErrorTest, AnOpenLinkEndsTheRunWithItsMessageOnTheVisiblePage) 
     EXPECT_EQ(exit, 0);
     ASSERT_NE(seenAtTick, 0) << "no box on the visible page";
     // The page was fading in: the whole palette is loaded for the message.
-    EXPECT_EQ(shownText.red, BasePalette[3 * 135]);
-    EXPECT_EQ(shownText.green, BasePalette[3 * 135 + 1]);
+    EXPECT_EQ(shownText.red, BasePalette()[3 * 135]);
+    EXPECT_EQ(shownText.green, BasePalette()[3 * 135 + 1]);
     TearDown();
     SetUp();
   }

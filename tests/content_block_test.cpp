@@ -10,6 +10,7 @@
 #include "content/content_writer.h"
 #include "content/extended_store.h"
 #include "content/issue_file.h"
+#include "graphics/palette.h"
 #include "input/cursors.h"
 #include "platform/console.h"
 #include "platform/files.h"
@@ -45,8 +46,10 @@ using ContentBlockTest = ContentLoadTest;
 
 TEST_F(ContentBlockTest, LoadsTheTablesOfAnIssue) {
   IssueContents c = SmallIssue();
-  c.centreTitles = 0;
-  c.articles[0].title = "A\xFA" "B\xF9";
+  c.header.CentreTitles = 0;
+  c.header.Articles[0].title =
+      "A\xFA"
+      "B\xF9";
   ASSERT_EQ(Load(IssueFile(c, 5000)), std::nullopt) << platform::ConsoleText();
 
   int row = RowOf("Loading Content... OK");
@@ -56,32 +59,32 @@ TEST_F(ContentBlockTest, LoadsTheTablesOfAnIssue) {
   EXPECT_EQ(RowOf("Loading Hyper Text Database... OK"), row + 3);
 
   EXPECT_EQ(ContentOffset, 5000u);
-  EXPECT_EQ(IssueName, "TAVIRON4");
-  EXPECT_EQ(FileStem, "TAV");
-  EXPECT_EQ(IssueCaption, c.issueCaption);
-  EXPECT_EQ(MusicEntryCount, 2);
-  EXPECT_EQ(MusicTitles[1], c.musicTitles[0]);
-  EXPECT_EQ(MusicTitles[2], c.musicTitles[1]);
-  EXPECT_EQ(SectionCount, 3);
-  EXPECT_EQ(SectionTitles[1], "H\xA1rek");
-  EXPECT_EQ(SectionTitles[2], "Cikkek \x1A");   // 0xFA and 0xF9 in section titles only
-  EXPECT_EQ(ArticleTitles[1], "A\xFA" "B\xF9");
-  EXPECT_EQ((std::vector<uint16_t>{firstArticle.begin() + 1, firstArticle.begin() + 6}),
-            (std::vector<uint16_t>{1, 3, 5, 6, 0}));
-  EXPECT_EQ(ArticleCount, 5);
-  EXPECT_EQ(ArticleOrder[0], 0);
-  for (uint16_t i = 1; i <= 5; ++i) EXPECT_EQ(ArticleOrder[i], i);
-  EXPECT_EQ(ArticleOrder[6], 0);
-  EXPECT_EQ(FileCount, 21);
-  EXPECT_EQ(FileTable[0], ContentOffset);
-  EXPECT_EQ(BasePalette, c.palette);
+  const ContentHeader& h = Header();
+  EXPECT_EQ(h.IssueName, "TAVIRON4");
+  EXPECT_EQ(h.FileStem, "TAV");
+  EXPECT_EQ(h.IssueCaption, c.header.IssueCaption);
+  EXPECT_EQ(h.MusicTitles, c.header.MusicTitles);
+  EXPECT_EQ(h.Sections.size(), 3u);
+  EXPECT_EQ(SectionTitle(1), "H\xA1rek");
+  EXPECT_EQ(SectionTitle(2), "Cikkek \x1A");  // 0xFA and 0xF9 in section titles only
+  EXPECT_EQ(ArticleTitle(1),
+            "A\xFA"
+            "B\xF9");
+  for (int k = 1; k <= 5; ++k)
+    EXPECT_EQ(FirstArticle(k), (std::array<uint16_t, 5>{1, 3, 5, 6, 0}[k - 1])) << k;
+  EXPECT_EQ(ArticleCount(), 5);
+  EXPECT_EQ(ArticleAt(0), 0);
+  for (uint16_t i = 1; i <= 5; ++i) EXPECT_EQ(ArticleAt(i), i);
+  EXPECT_EQ(ArticleAt(6), 0);
+  EXPECT_EQ(h.FileCount(), 21u);
+  EXPECT_EQ(BasePalette(), c.palette);
 
   // Every article is found by its range, the empty one too.
   for (int k = 1; k <= 5; ++k) {
     IssueRange range = ArticleTextRange(k);
     std::vector<uint8_t> text = ReadRange(range);
     ScrambleBytes(text);
-    EXPECT_EQ(text, c.articles[k - 1].text) << k;
+    EXPECT_EQ(text, c.texts[k - 1]) << k;
   }
   EXPECT_EQ(ArticleTextRange(4).length, 0u);
   EXPECT_EQ(ArticleTextRange(6).length, 0u);
@@ -90,11 +93,11 @@ TEST_F(ContentBlockTest, LoadsTheTablesOfAnIssue) {
   IssueRange file;
   ASSERT_TRUE(EmbeddedFileRange(13, file));
   EXPECT_EQ(ReadRange(file), c.files[12]);
-  EXPECT_EQ(file.position, ContentOffset + FilesBase + FileTable[13]);
+  EXPECT_EQ(file.position, ContentOffset + h.FilesBase() + h.fileOffset[12]);
   EXPECT_FALSE(EmbeddedFileRange(1, file));    // length 0
   EXPECT_FALSE(EmbeddedFileRange(22, file));   // beyond F
   EXPECT_FALSE(EmbeddedFileRange(0, file));
-  EXPECT_EQ(FilesBase, TextBase + articleOffset[6] + kPaletteBytes + kCursorBytes);
+  EXPECT_EQ(h.FilesBase(), h.TextBase + h.textsEnd + kPaletteBytes + kCursorBytes);
 
   for (int shape = 1; shape <= 12; ++shape) {
     std::span<uint8_t> bitmap = CursorBitmap(shape);
@@ -129,11 +132,11 @@ TEST_F(ContentBlockTest, ListsSectionsByTheSecretSetting) {
   };
   for (const Case& k : cases) {
     IssueContents c = SmallIssue();
-    c.sections.resize(k.sections, {"Rovat", 6});
+    c.header.Sections.resize(k.sections, {"Rovat", 6});
     settings.hiddenSections = k.secretColumn ? 0 : 1;
     ASSERT_EQ(Load(IssueFile(c)), std::nullopt) << platform::ConsoleText();
-    EXPECT_EQ(VisibleSections, k.visible) << k.sections << " " << k.secretColumn;
-    EXPECT_EQ(SectionListTop, k.top) << k.sections << " " << k.secretColumn;
+    EXPECT_EQ(VisibleSections(), k.visible) << k.sections << " " << k.secretColumn;
+    EXPECT_EQ(SectionListTop(), k.top) << k.sections << " " << k.secretColumn;
   }
 }
 
@@ -151,13 +154,13 @@ TEST_F(ContentBlockTest, CentresArticleTitlesInTheListWidth) {
   };
   for (const Case& k : cases) {
     IssueContents c = SmallIssue();
-    c.centreTitles = k.centreTitles;
-    c.articleListWidth = k.width;
+    c.header.CentreTitles = k.centreTitles;
+    c.header.ArticleListWidth = k.width;
     std::string title(k.length, 't');
-    c.articles[2].title = title;
+    c.header.Articles[2].title = title;
     ASSERT_EQ(Load(IssueFile(c)), std::nullopt) << platform::ConsoleText();
     std::string expected = (std::string(k.spaces, ' ') + title).substr(0, 40);
-    EXPECT_EQ(ArticleTitles[3], expected) << k.width << " " << k.length;
+    EXPECT_EQ(ArticleTitle(3), expected) << k.width << " " << k.length;
   }
 }
 
@@ -176,12 +179,51 @@ TEST_F(ContentBlockTest, CentresAHeadingsShownTextAndKeepsItsAtSignFirst) {
   };
   for (const Case& k : cases) {
     IssueContents c = SmallIssue();
-    c.centreTitles = 1;
-    c.articleListWidth = k.width;
-    c.articles[2].title = k.title;
+    c.header.CentreTitles = 1;
+    c.header.ArticleListWidth = k.width;
+    c.header.Articles[2].title = k.title;
     ASSERT_EQ(Load(IssueFile(c)), std::nullopt) << platform::ConsoleText();
-    EXPECT_EQ(ArticleTitles[3], k.expected) << k.title;
+    EXPECT_EQ(ArticleTitle(3), k.expected) << k.title;
   }
+}
+
+TEST_F(ContentBlockTest, SearchResultsBecomeTheSectionBehindTheLast) {
+  // Five articles in three sections: the results are section 4, their hits
+  // list positions 6, 7, ... up to position 400.
+  struct Case {
+    std::vector<uint16_t> hits;
+    size_t kept;
+  };
+  std::vector<uint16_t> many(400);
+  for (size_t i = 0; i < many.size(); ++i) many[i] = static_cast<uint16_t>(i % 5 + 1);
+  const Case cases[] = {{{2, 5, 1}, 3}, {many, 395}, {{4}, 1}};
+  ASSERT_EQ(Load(IssueFile(SmallIssue())), std::nullopt) << platform::ConsoleText();
+  EXPECT_EQ(SectionTitle(4), "");
+  EXPECT_EQ(FirstArticle(5), 0);
+  const std::string longTitle = "Tal\xA0latok:  (" + std::string(40, '9');
+  for (const Case& k : cases) {
+    SetSearchResults(longTitle, k.hits);
+    EXPECT_EQ(SectionTitle(4), longTitle.substr(0, 40)) << k.kept;
+    EXPECT_EQ(FirstArticle(4), 6) << k.kept;
+    EXPECT_EQ(FirstArticle(5), 6 + k.kept) << k.kept;
+    EXPECT_EQ(ArticleAt(0), 5) << k.kept;
+    for (size_t h = 0; h < k.kept; ++h) ASSERT_EQ(ArticleAt(6 + int(h)), k.hits[h]) << h;
+    EXPECT_EQ(ArticleAt(6 + int(k.kept)), 0) << "left from an earlier search";
+    EXPECT_EQ(ArticleAt(1), 1) << "the issue's own positions are kept";
+  }
+  EXPECT_EQ(ArticleAt(401), 0);
+}
+
+TEST_F(ContentBlockTest, FreedContentAnswersNoLookup) {
+  ASSERT_EQ(Load(IssueFile(SmallIssue())), std::nullopt) << platform::ConsoleText();
+  FreeContent();
+  IssueRange range;
+  EXPECT_FALSE(EmbeddedFileRange(13, range));
+  EXPECT_EQ(ArticleTextRange(1).length, 0u);
+  EXPECT_EQ(ArticleTitle(1), "");
+  EXPECT_EQ(SectionTitle(1), "");
+  EXPECT_EQ(ArticleAt(1), 0);
+  EXPECT_TRUE(PopUpLinkBuffer().empty());
 }
 
 TEST_F(ContentBlockTest, ABlockUnderTheWindowFailsEvenInALongerFile) {
@@ -200,7 +242,7 @@ TEST_F(ContentBlockTest, RefusesAnIssueItCannotUse) {
   std::vector<uint8_t> beyond = valid;
   beyond[beyond.size() - kTrailerBytes + 2] = 0x10;   // ContentOffset past the file
   IssueContents manySections = SmallIssue();
-  manySections.sections.resize(98, {"Rovat", 6});
+  manySections.header.Sections.resize(98, {"Rovat", 6});
   content_testing::SplitIssue split = content_testing::SplitHeader(BareIssueBytes(manySections));
   split.lines[9] = "99";
   struct Case {

@@ -91,23 +91,22 @@ TEST(ContentHeaderTest, ParsesEveryFieldAsStored) {
   ContentHeader h;
   std::string error;
   ASSERT_TRUE(Parse(testing_support::BareIssueBytes(c), h, error)) << error;
-  EXPECT_EQ(h.issueName, c.issueName);
-  EXPECT_EQ(h.fileStem, c.fileStem);
-  EXPECT_EQ(h.sectionListWidth, 16);
-  EXPECT_EQ(h.articleListWidth, 30);
-  EXPECT_EQ(h.centreTitles, 1);
-  EXPECT_EQ(h.issueCaption, c.issueCaption);
-  EXPECT_EQ(h.musicTitles, c.musicTitles);
-  ASSERT_EQ(h.sections.size(), 3u);
-  EXPECT_EQ(h.sections[1].title, "Cikkek\xFA\xF9");   // not converted here
-  EXPECT_EQ(h.sections[2].firstArticle, 5);
-  EXPECT_EQ(h.articlesEnd, 6);
-  ASSERT_EQ(h.articles.size(), 5u);
-  EXPECT_EQ(h.articles[1].title, "M\xA0sodik");       // not centred here
-  EXPECT_EQ(h.articles[0].offset, 0u);
-  EXPECT_EQ(h.articles[3].offset, h.articles[4].offset);   // the empty article
+  EXPECT_EQ(h.IssueName, c.header.IssueName);
+  EXPECT_EQ(h.FileStem, c.header.FileStem);
+  EXPECT_EQ(h.SectionListWidth, 16);
+  EXPECT_EQ(h.ArticleListWidth, 30);
+  EXPECT_EQ(h.CentreTitles, 1);
+  EXPECT_EQ(h.IssueCaption, c.header.IssueCaption);
+  EXPECT_EQ(h.MusicTitles, c.header.MusicTitles);
+  ASSERT_EQ(h.Sections.size(), 3u);
+  EXPECT_EQ(h.Sections[1].title, "Cikkek\xFA\xF9");  // not converted here
+  EXPECT_EQ(h.Sections[2].firstArticle, 5);
+  ASSERT_EQ(h.Articles.size(), 5u);
+  EXPECT_EQ(h.Articles[1].title, "M\xA0sodik");  // not centred here
+  EXPECT_EQ(h.Articles[0].articleOffset, 0u);
+  EXPECT_EQ(h.Articles[3].articleOffset, h.Articles[4].articleOffset);  // the empty article
   EXPECT_EQ(h.FileCount(), 21u);
-  EXPECT_EQ(h.textBase, h.headerBytes);
+  EXPECT_EQ(h.TextBase, h.headerBytes);
 }
 
 TEST(ContentHeaderTest, TextFieldsKeepTheirWidths) {
@@ -119,11 +118,11 @@ TEST(ContentHeaderTest, TextFieldsKeepTheirWidths) {
   ContentHeader h;
   std::string error;
   ASSERT_TRUE(Parse(JoinHeader(issue), h, error)) << platform::Cp437ToUtf8(error);
-  EXPECT_EQ(h.issueName, std::string(80, 'N'));
-  EXPECT_EQ(h.fileStem, "TAV");   // the line after the long one
-  EXPECT_EQ(h.issueCaption, std::string(50, 'C'));
-  EXPECT_EQ(h.musicTitles[0], std::string(60, 'M'));
-  EXPECT_EQ(h.sections[0].title, std::string(40, 'S'));
+  EXPECT_EQ(h.IssueName, std::string(80, 'N'));
+  EXPECT_EQ(h.FileStem, "TAV");  // the line after the long one
+  EXPECT_EQ(h.IssueCaption, std::string(50, 'C'));
+  EXPECT_EQ(h.MusicTitles[0], std::string(60, 'M'));
+  EXPECT_EQ(h.Sections[0].title, std::string(40, 'S'));
 }
 
 TEST(ContentHeaderTest, SixteenBitFieldsKeepTheLowBits) {
@@ -132,7 +131,7 @@ TEST(ContentHeaderTest, SixteenBitFieldsKeepTheLowBits) {
   ContentHeader h;
   std::string error;
   ASSERT_TRUE(Parse(JoinHeader(issue), h, error));
-  EXPECT_EQ(h.centreTitles, 1);
+  EXPECT_EQ(h.CentreTitles, 1);
 }
 
 // The header's lines by role, for the SmallIssue (3 sections, 5 articles,
@@ -253,25 +252,26 @@ TEST(ContentHeaderTest, RefusesAreasPastTheEndOfTheBlock) {
       {h.PaletteStart() - 1, "a cikkek t\xA3lny\xA3lnak a file v\x82g\x82n."},
       {h.PaletteStart() + kPaletteBytes - 1, "a paletta t\xA3lny\xA3lik a file v\x82g\x82n."},
       {h.FilesBase() - 1, "az eg\x82rkurzorok t\xA3lny\xA3lnak a file v\x82g\x82n."},
-      {h.FilesBase() + h.fileOffsets.back() - 1,
+      {h.FilesBase() + h.fileOffset.back() - 1,
        "a be\x82p\xA1tett file-ok t\xA3lny\xA3lnak a file v\x82g\x82n."},
   };
   for (const Case& k : cases) {
     EXPECT_FALSE(ParseContentHeader(window, k.blockBytes, h, error));
     EXPECT_EQ(error, "Hib\xA0s tartalomjegyz\x82k: " + k.message) << k.blockBytes;
   }
-  EXPECT_TRUE(ParseContentHeader(window, h.FilesBase() + h.fileOffsets.back(), h, error));
+  EXPECT_TRUE(ParseContentHeader(window, h.FilesBase() + h.fileOffset.back(), h, error));
 }
 
 TEST(ContentHeaderTest, AHeaderWithoutSectionsHasNoArticles) {
   IssueContents c = testing_support::SmallIssue();
-  c.sections.clear();
-  c.articles.clear();
+  c.header.Sections.clear();
+  c.header.Articles.clear();
+  c.texts.clear();
   c.files[19] = testing_support::LabelDatabase({});
   ContentHeader h;
   std::string error;
   ASSERT_TRUE(Parse(testing_support::BareIssueBytes(c), h, error));
-  EXPECT_EQ(h.articlesEnd, 1);
+  EXPECT_TRUE(h.Articles.empty());
   SplitIssue issue = SplitHeader(testing_support::BareIssueBytes(c));
   issue.lines[kSectionCountLine + 1] = "2";   // firstArticle[1] with S = 0
   EXPECT_FALSE(Parse(JoinHeader(issue), h, error));

@@ -41,19 +41,20 @@ class ContentRobustnessTest : public ContentLoadTest {
     uint64_t start = ContentOffset, end = start + ContentBlockBytes;
     ASSERT_LE(end + kTrailerBytes, file.size()) << what;
     auto inside = [&](IssueRange r) { return r.position >= start && r.position + r.length <= end; };
-    for (int k = 1; k <= ArticleCount; ++k) ASSERT_TRUE(inside(ArticleTextRange(k))) << what;
-    for (int n = 1; n <= FileCount; ++n) {
+    const ContentHeader& loaded = Header();
+    for (int k = 1; k <= ArticleCount(); ++k) ASSERT_TRUE(inside(ArticleTextRange(k))) << what;
+    for (int n = 1; n <= static_cast<int>(loaded.FileCount()); ++n) {
       IssueRange r;
       if (EmbeddedFileRange(n, r)) {
         ASSERT_TRUE(inside(r)) << what << " file " << n;
       }
     }
-    ASSERT_LE(uint64_t{TextBase} + articleOffset[ArticleCount + 1] + 4656 + FileTable[FileCount + 1],
+    ASSERT_LE(uint64_t{loaded.TextBase} + loaded.textsEnd + 4656 + loaded.fileOffset.back(),
               ContentBlockBytes)
         << what;
     for (int k = 1; k <= LabelCount; ++k) {
       ASSERT_GE(labelTable.articles[k], 1) << what;
-      ASSERT_LE(labelTable.articles[k], ArticleCount) << what;
+      ASSERT_LE(labelTable.articles[k], ArticleCount()) << what;
     }
   }
 
@@ -65,10 +66,10 @@ TEST_F(ContentRobustnessTest, TruncatedBlocksAndFiles) {
   std::vector<uint32_t> lengths;
   for (uint32_t n = 0; n <= header.headerBytes + 16; ++n) lengths.push_back(n);
   for (uint32_t n = kHeaderWindowBytes - 2; n < block.size(); n += 499) lengths.push_back(n);
-  for (uint32_t boundary : {header.PaletteStart(), header.CursorsStart(), header.FilesBase(),
-                            header.FilesBase() + header.fileOffsets[19],
-                            header.FilesBase() + header.fileOffsets[20],
-                            static_cast<uint32_t>(block.size())})
+  for (uint32_t boundary :
+       {header.PaletteStart(), header.CursorsStart(), header.FilesBase(),
+        header.FilesBase() + header.fileOffset[19], header.FilesBase() + header.fileOffset[20],
+        static_cast<uint32_t>(block.size())})
     for (uint32_t n : {boundary - 1, boundary, boundary + 1})
       if (n <= block.size()) lengths.push_back(n);
   for (uint32_t n : lengths)
@@ -85,8 +86,8 @@ TEST_F(ContentRobustnessTest, FlippedBytesInTheHeaderDatabaseAndTrailer) {
   std::vector<uint8_t> file = WriteIssueFile({}, block);
   std::vector<size_t> positions;
   for (size_t i = 0; i < header.headerBytes; ++i) positions.push_back(i);
-  uint32_t database = header.FilesBase() + header.fileOffsets[19];
-  for (uint32_t i = database; i < header.FilesBase() + header.fileOffsets[20]; ++i)
+  uint32_t database = header.FilesBase() + header.fileOffset[19];
+  for (uint32_t i = database; i < header.FilesBase() + header.fileOffset[20]; ++i)
     positions.push_back(i);
   for (size_t i = file.size() - kTrailerBytes; i < file.size(); ++i) positions.push_back(i);
   for (size_t position : positions) {

@@ -44,24 +44,24 @@ TEST(ContentWriterTest, LaysOutTheBlockAsTheReaderFindsIt) {
   std::string header = "TAVIRON4\r\nTAV\r\n16\r\n30\r\n1\r\nTesztsz\xA0m\r\n2\r\n";
   EXPECT_EQ(Plain({block.begin(), block.begin() + header.size()}),
             std::vector<uint8_t>(header.begin(), header.end()));
-  for (size_t k = 0; k < c.articles.size(); ++k) {
-    auto start = block.begin() + h.textBase + h.articles[k].offset;
-    EXPECT_EQ(Plain({start, start + c.articles[k].text.size()}), c.articles[k].text) << k;
+  for (size_t k = 0; k < c.texts.size(); ++k) {
+    auto start = block.begin() + h.TextBase + h.Articles[k].articleOffset;
+    EXPECT_EQ(Plain({start, start + c.texts[k].size()}), c.texts[k]) << k;
   }
   EXPECT_TRUE(std::equal(c.palette.begin(), c.palette.end(), block.begin() + h.PaletteStart()));
   EXPECT_TRUE(std::equal(c.cursors.begin(), c.cursors.end(), block.begin() + h.CursorsStart()));
   for (size_t n = 1; n <= c.files.size(); ++n)
     EXPECT_TRUE(std::equal(c.files[n - 1].begin(), c.files[n - 1].end(),
-                           block.begin() + h.FilesBase() + h.fileOffsets[n - 1]))
+                           block.begin() + h.FilesBase() + h.fileOffset[n - 1]))
         << n;
-  EXPECT_EQ(block.size(), h.FilesBase() + h.fileOffsets.back());   // no padding needed
+  EXPECT_EQ(block.size(), h.FilesBase() + h.fileOffset.back());  // no padding needed
 }
 
 TEST(ContentWriterTest, PadsASmallBlockToTheWindow) {
   std::vector<uint8_t> block = Block(SmallIssue());
   ContentHeader h = HeaderOf(block);
   ASSERT_EQ(block.size(), kHeaderWindowBytes);
-  uint32_t end = h.FilesBase() + h.fileOffsets.back();
+  uint32_t end = h.FilesBase() + h.fileOffset.back();
   EXPECT_TRUE(std::all_of(block.begin() + end, block.end(), [](uint8_t b) { return b == 0; }));
 }
 
@@ -73,21 +73,22 @@ TEST(ContentWriterTest, TextBaseIsTheHeadersOwnLength) {
   // between: sections add 10 bytes each, the caption 1 to 50.
   std::vector<IssueContents> bases;
   IssueContents empty = SmallIssue();
-  empty.sections.clear();
-  empty.articles.clear();
+  empty.header.Sections.clear();
+  empty.header.Articles.clear();
+  empty.texts.clear();
   empty.files.clear();
   bases.push_back(empty);
   for (int extra = 0; extra <= 92; extra += 4) {
     IssueContents c = SmallIssue();
-    c.sections.resize(c.sections.size() + extra, {"Rovat", 6});
+    c.header.Sections.resize(c.header.Sections.size() + extra, {"Rovat", 6});
     bases.push_back(c);
   }
   uint32_t shortest = UINT32_MAX, longest = 0;
   for (IssueContents& c : bases) {
     for (size_t length = 1; length <= kIssueCaptionChars; ++length) {
-      c.issueCaption = std::string(length, 'c');
+      c.header.IssueCaption = std::string(length, 'c');
       ContentHeader h = HeaderOf(Block(c));
-      ASSERT_EQ(h.textBase, h.headerBytes) << c.sections.size() << " " << length;
+      ASSERT_EQ(h.TextBase, h.headerBytes) << c.header.Sections.size() << " " << length;
       shortest = std::min(shortest, h.headerBytes);
       longest = std::max(longest, h.headerBytes);
     }
@@ -106,13 +107,13 @@ TEST(ContentWriterTest, RoundTripGivesTheSameBytes) {
   IssueContents back;
   std::string error;
   ASSERT_TRUE(ReadIssueContents(file, back, error)) << platform::Cp437ToUtf8(error);
-  EXPECT_EQ(back.issueName, c.issueName);
-  EXPECT_EQ(back.musicTitles, c.musicTitles);
-  EXPECT_EQ(back.sections[1].title, c.sections[1].title);
-  for (size_t k = 0; k < c.articles.size(); ++k) {
-    EXPECT_EQ(back.articles[k].title, c.articles[k].title);
-    EXPECT_EQ(back.articles[k].text, c.articles[k].text);
-  }
+  EXPECT_EQ(back.header.IssueName, c.header.IssueName);
+  EXPECT_EQ(back.header.MusicTitles, c.header.MusicTitles);
+  EXPECT_EQ(back.header.Sections[1].title, c.header.Sections[1].title);
+  ASSERT_EQ(back.header.Articles.size(), c.header.Articles.size());
+  for (size_t k = 0; k < c.header.Articles.size(); ++k)
+    EXPECT_EQ(back.header.Articles[k].title, c.header.Articles[k].title);
+  EXPECT_EQ(back.texts, c.texts);
   EXPECT_EQ(back.palette, c.palette);
   EXPECT_EQ(back.cursors, c.cursors);
   EXPECT_EQ(back.files, c.files);
@@ -166,30 +167,45 @@ TEST(ContentWriterTest, RefusesContentsTheReaderCouldNotReadBack) {
     std::string message;
   };
   const Case cases[] = {
-      {"11 music entries", [](IssueContents& c) { c.musicTitles.resize(11, "m"); },
-       "t\xA3l sok t\x82tel a zenemen\x81" "ben (legfeljebb 10)."},
-      {"99 sections", [](IssueContents& c) { c.sections.resize(99, {"s", 6}); },
+      {"11 music entries", [](IssueContents& c) { c.header.MusicTitles.resize(11, "m"); },
+       "t\xA3l sok t\x82tel a zenemen\x81"
+       "ben (legfeljebb 10)."},
+      {"99 sections",
+       [](IssueContents& c) {
+         c.header.Sections.resize(99, {"s", 6});
+       },
        "t\xA3l sok rovat (legfeljebb 98)."},
-      {"400 articles", [](IssueContents& c) { c.articles.resize(400, {"a", {}}); },
+      {"400 articles",
+       [](IssueContents& c) {
+         c.header.Articles.resize(400, {"a"});
+         c.texts.resize(400);
+       },
        "t\xA3l sok cikk (legfeljebb 399)."},
+      {"a title without its text", [](IssueContents& c) { c.header.Articles.push_back({"a"}); },
+       "hib\xA0s a cikkek sz\xA0ma."},
+      {"a text without its title", [](IssueContents& c) { c.texts.emplace_back(); },
+       "hib\xA0s a cikkek sz\xA0ma."},
       {"300 files", [](IssueContents& c) { c.files.resize(300); },
        "t\xA3l sok be\x82p\xA1tett file (legfeljebb 299)."},
-      {"empty issue name", [](IssueContents& c) { c.issueName.clear(); }, "IssueName: \x81res."},
-      {"long file stem", [](IssueContents& c) { c.fileStem = std::string(81, 'f'); },
+      {"empty issue name", [](IssueContents& c) { c.header.IssueName.clear(); },
+       "IssueName: \x81res."},
+      {"long file stem", [](IssueContents& c) { c.header.FileStem = std::string(81, 'f'); },
        "FileStem: hosszabb 80 karaktern\x82l."},
-      {"long caption", [](IssueContents& c) { c.issueCaption = std::string(51, 'c'); },
+      {"long caption", [](IssueContents& c) { c.header.IssueCaption = std::string(51, 'c'); },
        "IssueCaption: hosszabb 50 karaktern\x82l."},
-      {"line end in a music title", [](IssueContents& c) { c.musicTitles[1] = "a\r\nb"; },
+      {"line end in a music title", [](IssueContents& c) { c.header.MusicTitles[1] = "a\r\nb"; },
        "zenec\xA1m (2.): sorv\x82ge-jelet tartalmaz."},
-      {"long section title", [](IssueContents& c) { c.sections[2].title = std::string(41, 's'); },
+      {"long section title",
+       [](IssueContents& c) { c.header.Sections[2].title = std::string(41, 's'); },
        "rovatc\xA1m (3.): hosszabb 40 karaktern\x82l."},
-      {"empty article title", [](IssueContents& c) { c.articles[4].title.clear(); },
+      {"empty article title", [](IssueContents& c) { c.header.Articles[4].title.clear(); },
        "cikkc\xA1m (5.): \x81res."},
-      {"sections backwards", [](IssueContents& c) { c.sections[2].firstArticle = 2; },
+      {"sections backwards", [](IssueContents& c) { c.header.Sections[2].firstArticle = 2; },
        "hib\xA0s els\x93 cikk (3. rovat)."},
-      {"section beyond the articles", [](IssueContents& c) { c.sections[2].firstArticle = 7; },
+      {"section beyond the articles",
+       [](IssueContents& c) { c.header.Sections[2].firstArticle = 7; },
        "hib\xA0s a cikkek sz\xA0ma."},
-      {"wide article list", [](IssueContents& c) { c.articleListWidth = 80; },
+      {"wide article list", [](IssueContents& c) { c.header.ArticleListWidth = 80; },
        "t\xA3l sz\x82les cikklista (legfeljebb 40)."},
   };
   for (const Case& k : cases) {

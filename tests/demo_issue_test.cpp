@@ -287,10 +287,10 @@ class PageWalker {
 Walk WalkIssue(const IssueContents& c, const std::vector<LabelEntry>& labels,
                const PictureSizes& sizes) {
   Walk walk;
-  for (size_t a = 1; a <= c.articles.size(); ++a) {
-    const IssueArticle& article = c.articles[a - 1];
-    if (!article.text.empty() && article.text[0] == 0xA8) continue;  // a picture, not text
-    std::vector<std::string_view> lines = DisplayedLines(article.text);
+  for (size_t a = 1; a <= c.texts.size(); ++a) {
+    const std::vector<uint8_t>& text = c.texts[a - 1];
+    if (!text.empty() && text[0] == 0xA8) continue;  // a picture, not text
+    std::vector<std::string_view> lines = DisplayedLines(text);
     const int shown = static_cast<int>(lines.size());
     std::vector<int> marks;  // the article's label lines, in table order
     std::map<int, std::string> names;
@@ -310,8 +310,8 @@ Walk WalkIssue(const IssueContents& c, const std::vector<LabelEntry>& labels,
     for (size_t k = 0; k < marks.size(); ++k)
       views.insert({marks[k], k + 1 < marks.size() ? marks[k + 1] - 1 : shown});
 
-    std::string name =
-        "article " + std::to_string(a) + " '" + CodePageToSource(article.title, false) + "'";
+    std::string name = "article " + std::to_string(a) + " '" +
+                       CodePageToSource(c.header.Articles[a - 1].title, false) + "'";
     for (auto [first, last] : views) {
       if (first < 1 || first > shown) continue;
       std::string_view opening = lines[first - 1];
@@ -335,7 +335,7 @@ Walk WalkIssue(const IssueContents& c, const std::vector<LabelEntry>& labels,
 // followed by three digits in a title that starts with "@".
 std::vector<int> HeadingPictures(const IssueContents& c) {
   std::vector<int> numbers;
-  for (const IssueArticle& article : c.articles) {
+  for (const ArticleEntry& article : c.header.Articles) {
     std::string_view t = article.title;
     if (t.empty() || t[0] != '@') continue;
     for (size_t i = 1; i + 3 < t.size(); ++i)
@@ -357,7 +357,7 @@ class DemoIssueTest : public testing::Test {
     ASSERT_TRUE(ReadIssueContents(issue_.bytes, issue_.contents, error)) << error;
     ASSERT_TRUE(Exists(kLabelDatabaseFile)) << "no hypertext database";
     ASSERT_TRUE(ParseLabelDatabase(File(kLabelDatabaseFile),
-                                   static_cast<uint32_t>(issue_.contents.articles.size()),
+                                   static_cast<uint32_t>(issue_.contents.texts.size()),
                                    issue_.labels, error))
         << error;
   }
@@ -411,21 +411,22 @@ class DemoIssueTest : public testing::Test {
 };
 
 TEST_F(DemoIssueTest, HoldsAWholeIssue) {
-  EXPECT_GE(C().sections.size(), 6u);
-  EXPECT_GE(C().articles.size(), 30u);
+  const ContentHeader& h = C().header;
+  EXPECT_GE(h.Sections.size(), 6u);
+  EXPECT_GE(h.Articles.size(), 30u);
   size_t longest = 0, fullest = 0;
-  for (const IssueArticle& article : C().articles) longest = std::max(longest, article.text.size());
-  for (size_t s = 0; s < C().sections.size(); ++s) {
+  for (const std::vector<uint8_t>& text : C().texts) longest = std::max(longest, text.size());
+  for (size_t s = 0; s < h.Sections.size(); ++s) {
     size_t next =
-        s + 1 < C().sections.size() ? C().sections[s + 1].firstArticle : C().articles.size() + 1;
-    fullest = std::max(fullest, next - C().sections[s].firstArticle);
+        s + 1 < h.Sections.size() ? h.Sections[s + 1].firstArticle : h.Articles.size() + 1;
+    fullest = std::max(fullest, next - h.Sections[s].firstArticle);
   }
   EXPECT_GT(longest, 64000u) << "no article reaches beyond the first text window";
   EXPECT_GT(fullest, 15u) << "no section fills more than one page of the article list";
 
   // Music titles for the three modules and the music-off entry; the
   // modules and the text animations the reader plays by number.
-  EXPECT_EQ(C().musicTitles.size(), 4u);
+  EXPECT_EQ(h.MusicTitles.size(), 4u);
   for (int n : {25, 26, 27}) {
     ASSERT_TRUE(Exists(n)) << "music module " << n;
     EXPECT_GT(File(n).size(), 48u);
@@ -442,11 +443,13 @@ TEST_F(DemoIssueTest, EveryPictureItNamesIsAPicture) {
   for (int n : HeadingPictures(C())) named.push_back({n, "a heading row"});
   for (const TargetUse& use : walk.targets)
     if (At(use.target, 0) == 0xA8) named.push_back({ThreeDigits(use.target, 1), use.where});
-  for (const IssueArticle& article : C().articles) {
-    if (article.text.empty() || article.text[0] != 0xA8) continue;
-    std::string_view t(reinterpret_cast<const char*>(article.text.data()), article.text.size());
-    named.push_back({ThreeDigits(t, 1),
-                     "picture-only article '" + CodePageToSource(article.title, false) + "'"});
+  for (size_t k = 0; k < C().texts.size(); ++k) {
+    const std::vector<uint8_t>& text = C().texts[k];
+    if (text.empty() || text[0] != 0xA8) continue;
+    std::string_view t(reinterpret_cast<const char*>(text.data()), text.size());
+    const std::string& title = C().header.Articles[k].title;
+    named.push_back(
+        {ThreeDigits(t, 1), "picture-only article '" + CodePageToSource(title, false) + "'"});
   }
   for (const auto& [number, where] : named)
     EXPECT_TRUE(IsPicture(number)) << where << " names picture " << number;
@@ -488,8 +491,7 @@ TEST_F(DemoIssueTest, EveryPageHoldsItsLinksAndPictures) {
 TEST_F(DemoIssueTest, UsesEveryMarkupFeature) {
   Walk walk = WalkPages();
   std::string all = "\r\n";
-  for (const IssueArticle& article : C().articles)
-    all.append(article.text.begin(), article.text.end());
+  for (const std::vector<uint8_t>& text : C().texts) all.append(text.begin(), text.end());
   auto has = [&](std::string_view bytes) { return all.find(bytes) != std::string::npos; };
   auto command = [&](std::string_view letters) {
     return has(std::string("\x7F") + std::string(letters));
@@ -526,8 +528,8 @@ TEST_F(DemoIssueTest, UsesEveryMarkupFeature) {
     jumpingPicture |= entry != catalogue.end() && entry->second.rfind("#", 0) == 0;
   }
   bool pictureOnly = false, headingPicture = !HeadingPictures(C()).empty();
-  for (const IssueArticle& article : C().articles)
-    pictureOnly |= !article.text.empty() && article.text[0] == 0xA8;
+  for (const std::vector<uint8_t>& text : C().texts)
+    pictureOnly |= !text.empty() && text[0] == 0xA8;
 
   const struct {
     const char* feature;

@@ -91,7 +91,7 @@ class ExtractFileTest : public article_testing::ArticleTest {
     ArticleTest::SetUp();
     IssueContents contents = testing_support::SmallIssue();
     articleText = article_testing::NumberedLines(4000);
-    contents.articles[0].text.assign(articleText.begin(), articleText.end());
+    contents.texts[0].assign(articleText.begin(), articleText.end());
     contents.files.resize(kFileCount);
     contents.files[kNotesFile - 1] = Bytes{'J', 'e', 'g', 'y', 'z', 'e', 't', '\r', '\n', 0, 0xFF};
     contents.files[kOneBlockFile - 1] = Filled(64000, 1);

@@ -28,19 +28,20 @@ std::vector<uint8_t> LabelDatabase(const std::vector<TestLabel>& labels) {
 
 IssueContents SmallIssue() {
   IssueContents c;
-  c.issueName = "TAVIRON4";
-  c.fileStem = "TAV";
-  c.sectionListWidth = 16;
-  c.articleListWidth = 30;
-  c.centreTitles = 1;
-  c.issueCaption = "Tesztsz\xA0m";
-  c.musicTitles = {"Els\x93 zene", "Zene ki"};
-  c.sections = {{"H\xA1rek", 1}, {"Cikkek\xFA\xF9", 3}, {"Titkos", 5}};
-  c.articles = {{"Bevezet\x93", Bytes("Els\x93 cikk.\r\n")},
-                {"M\xA0sodik", Bytes("Sz\x94veg\r\nm\xA0sodik sor\r\n")},
-                {"Harmadik cikk", Bytes("H\r\n")},
-                {"\x9Ares", {}},
-                {"Titok", Bytes("Titkos sz\x94veg\r\n")}};
+  ContentHeader& h = c.header;
+  h.IssueName = "TAVIRON4";
+  h.FileStem = "TAV";
+  h.SectionListWidth = 16;
+  h.ArticleListWidth = 30;
+  h.CentreTitles = 1;
+  h.IssueCaption = "Tesztsz\xA0m";
+  h.MusicTitles = {"Els\x93 zene", "Zene ki"};
+  h.Sections = {{"H\xA1rek", 1}, {"Cikkek\xFA\xF9", 3}, {"Titkos", 5}};
+  c.AddArticle("Bevezet\x93", Bytes("Els\x93 cikk.\r\n"));
+  c.AddArticle("M\xA0sodik", Bytes("Sz\x94veg\r\nm\xA0sodik sor\r\n"));
+  c.AddArticle("Harmadik cikk", Bytes("H\r\n"));
+  c.AddArticle("\x9Ares", {});
+  c.AddArticle("Titok", Bytes("Titkos sz\x94veg\r\n"));
   for (size_t i = 0; i < c.palette.size(); ++i) c.palette[i] = static_cast<uint8_t>(i % 64);
   for (size_t i = 0; i < c.cursors.size(); ++i)
     c.cursors[i] = static_cast<uint8_t>(i / 324 + 1 + 16 * (i % 3));

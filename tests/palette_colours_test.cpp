@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "content/content_block.h"
 #include "graphics/palette.h"
 #include "graphics/screen.h"
 #include "tests/test_platform.h"
@@ -33,7 +32,9 @@ class PaletteColoursTest : public ::testing::Test {
  protected:
   void SetUp() override {
     testing_support::StartHeadless();
-    for (size_t i = 0; i < BasePalette.size(); ++i) BasePalette[i] = static_cast<uint8_t>(i % 61);
+    BasePaletteBytes palette;
+    for (size_t i = 0; i < palette.size(); ++i) palette[i] = static_cast<uint8_t>(i % 61);
+    SetBasePalette(palette);
     Brightness = 25;
     PictureLevel = 0;
     cycleStep = 1;
@@ -119,7 +120,7 @@ TEST_F(PaletteColoursTest, PulseShadowLoadsOnlyTheEntriesFrom239) {
   SetPaletteEntry(239, 1, 2, 3);
   PulseShadow();
   EXPECT_EQ(Shown(238), (Rgb{1, 2, 3}));
-  EXPECT_EQ(Shown(239), (Rgb{BasePalette[717], BasePalette[718], BasePalette[719]}));
+  EXPECT_EQ(Shown(239), (Rgb{BasePalette()[717], BasePalette()[718], BasePalette()[719]}));
 }
 
 TEST_F(PaletteColoursTest, ConsoleColoursComeBackAfterGraphics) {

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "content/content_block.h"
 #include "graphics/palette.h"
 #include "graphics/screen.h"
 #include "kernel/run_flags.h"
@@ -91,8 +90,10 @@ TEST_F(PaletteFadesTest, FadeInStopsAtItsLastWrittenPass) {
       {10, 2, 7, 63, true, {6, 3, 4}},  // the article palette follows at once
   };
   for (const Case& c : cases) {
-    BasePalette.fill(5);
-    BasePalette[300] = 63;  // entry 100
+    BasePaletteBytes palette;
+    palette.fill(5);
+    palette[300] = 63;  // entry 100
+    SetBasePalette(palette);
     BlackPalette();
     screenMode = c.mode;
     uint64_t start = FrameNumber();

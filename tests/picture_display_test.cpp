@@ -51,7 +51,8 @@ Bytes Palette(int count, int base, int green, int blue) {
 using Rgb = std::tuple<int, int, int>;
 Rgb Components(const PaletteColour& colour) { return {colour.red, colour.green, colour.blue}; }
 Rgb BaseEntry(int index) {
-  return {BasePalette[index * 3], BasePalette[index * 3 + 1], BasePalette[index * 3 + 2]};
+  const BasePaletteBytes& base = BasePalette();
+  return {base[index * 3], base[index * 3 + 1], base[index * 3 + 2]};
 }
 Rgb Shown(int index) { return Components(GetPaletteEntry(static_cast<uint8_t>(index))); }
 

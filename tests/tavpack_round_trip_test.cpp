@@ -116,10 +116,10 @@ IssueContents ExampleContents(const std::string& dir) {
 // last article from the foot of its first page onto the next.
 void ShowBadly(IssueContents& c) {
   for (int s = 0; s < 14; ++s)
-    c.sections.push_back({s == 0 ? "R01" : "R", static_cast<uint16_t>(c.articles.size() + 1)});
+    c.header.Sections.push_back({s == 0 ? "R01" : "R", static_cast<uint16_t>(c.texts.size() + 1)});
   std::string text;
   for (int line = 0; line < 20; ++line) text += "sor\r\n";
-  c.articles.back().text = Bytes(text + "{{\xA0t\r\nny\xA3l\xA2\\alairas}}\r\n");
+  c.texts.back() = Bytes(text + "{{\xA0t\r\nny\xA3l\xA2\\alairas}}\r\n");
 }
 
 // Issues the reader loads whose sources, written as they stand, build
@@ -139,12 +139,12 @@ TEST(TavpackRoundTrip, WhatTheReaderLoadsUnpacksIntoSourcesBuildTakes) {
        "components above 63 in colours 5 255"},
       {"a music title whose module is missing",
        [](IssueContents& c) {
-         c.musicTitles = {"Egy", "Kett\x93", "H\xA0rom", "Ki"};
+         c.header.MusicTitles = {"Egy", "Kett\x93", "H\xA0rom", "Ki"};
          c.files[25 - 1] = Bytes("modul");
          c.files[27 - 1] = Bytes("harmadik");
        },
        [](IssueContents& c) {
-         c.musicTitles = {"Egy", "Ki"};
+         c.header.MusicTitles = {"Egy", "Ki"};
        },
        "# title = Kettő"},
       {"fixed-role files missing",
@@ -167,7 +167,7 @@ TEST(TavpackRoundTrip, WhatTheReaderLoadsUnpacksIntoSourcesBuildTakes) {
       {"seventeen sections and a link over a page break", ShowBadly, nullptr, "checks = warn"},
       {"a title over text and a picture the issue lacks",
        [](IssueContents& c) {
-         c.articles.back().text = Bytes(std::string("\x1D") + "2CIM\r\nSz\x94veg \x7FP099\r\n");
+         c.texts.back() = Bytes(std::string("\x1D") + "2CIM\r\nSz\x94veg \x7FP099\r\n");
        },
        nullptr, "checks = warn"},
   };

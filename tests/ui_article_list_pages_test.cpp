@@ -30,12 +30,15 @@ class ArticleListPagesTest : public UiTest {
   // empty. The secret section 3: one article.
   IssueContents Issue() const override {
     IssueContents c = UiTest::Issue();
-    c.centreTitles = 1;
-    c.sections = {{"Lapok", 1}, {"\x9Ares", 17}, {"Titkos", 17}};
-    c.articles.resize(17);
-    c.articles[0].title = "@Itthon *012";
-    c.articles[15].title = "@Csak fejl\x82" "c";
-    c.articles[16].title = "Titok";
+    c.header.CentreTitles = 1;
+    c.header.Sections = {{"Lapok", 1}, {"\x9Ares", 17}, {"Titkos", 17}};
+    c.header.Articles.resize(17);
+    c.texts.resize(17);
+    c.header.Articles[0].title = "@Itthon *012";
+    c.header.Articles[15].title =
+        "@Csak fejl\x82"
+        "c";
+    c.header.Articles[16].title = "Titok";
     return c;
   }
 
@@ -55,7 +58,7 @@ class ArticleListPagesTest : public UiTest {
 TEST_F(ArticleListPagesTest, ACentredHeadingStaysAHeadingWithItsTextCentred) {
   ShowContentsScreen();
   // "Itthon " is shown: 15 - 4 spaces behind the "@".
-  EXPECT_EQ(ArticleTitles[1], "@" + std::string(11, ' ') + "Itthon *012");
+  EXPECT_EQ(ArticleTitle(1), "@" + std::string(11, ' ') + "Itthon *012");
   EXPECT_TRUE(HeadingRow(1));
   ExpectText(kListLeft + 8 * 12, 128, "Itthon", 3, 172);
   EXPECT_EQ(CountColour(kListLeft, 128, 240, 16, 199), 0) << "drawn as a title";

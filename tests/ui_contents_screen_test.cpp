@@ -51,11 +51,11 @@ TEST_F(ContentsScreenTest, FrameListsAndOnePageOfFifteenTitles) {
   EXPECT_EQ(Pixel(300, 440), BarPixel(1, 300, 440));
   EXPECT_EQ(Pixel(200, 300), BackgroundPixel(200, 300));
 
-  ExpectText(140, 51, IssueCaption, 1, 186);
+  ExpectText(140, 51, Header().IssueCaption, 1, 186);
   ExpectText(480, 51, "01/01", 1, 186);
 
   // Section titles in the heavy title font, 21 lines apart from 246 - 10 x 2.
-  ASSERT_EQ(VisibleSections, 2);
+  ASSERT_EQ(VisibleSections(), 2);
   EXPECT_GT(CountColour(40, 226, 140, 20, 130), 0);
   EXPECT_GT(CountColour(40, 247, 140, 20, 130), 0);
   EXPECT_EQ(CountColour(0, 268, 340, 150, 130), 0) << "the secret section is listed";

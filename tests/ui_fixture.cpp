@@ -42,15 +42,16 @@ Bytes Pattern(uint16_t width, uint16_t height, Colour colour) {
 
 IssueContents UiIssue() {
   IssueContents c = testing_support::SmallIssue();
-  c.sections = {{"Tizen\x94t", 1}, {"\xC4Tizenhat\xF9", 16}, {"Titkos", 32}};
-  c.articles.clear();
+  c.header.Sections = {{"Tizen\x94t", 1}, {"\xC4Tizenhat\xF9", 16}, {"Titkos", 32}};
+  c.header.Articles.clear();
+  c.texts.clear();
   for (int k = 1; k <= 32; ++k) {
     std::string title = "Cikk " + std::to_string(k);
     if (k == 3) title = "Cikk (jegyzet)";
     if (k == 16) title = "@Word *012";
-    c.articles.push_back({title, Bytes8("Sz\x94veg\r\n")});
+    c.AddArticle(title, Bytes8("Sz\x94veg\r\n"));
   }
-  c.centreTitles = 0;
+  c.header.CentreTitles = 0;
   c.files.resize(21);
   c.files[0] = Pattern(640, 68, [](int x, int y) { return FramePixel(x, y); });
   for (int look : {1, 2, 0})

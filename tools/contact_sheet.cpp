@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "content/content_block.h"
 #include "content/content_header.h"
 #include "content/content_layout.h"
 #include "content/content_writer.h"
@@ -175,7 +174,7 @@ class Composer {
           WriteFrameByte(uint32_t(y) * 640 + uint32_t(x),
                          At(4).pixels[size_t(y - 422) * 640 + size_t(x)]);
     Place(At(13), 8, 68, 224);
-    Write(140, 51, 186, contents_.issueCaption.substr(0, 40));
+    Write(140, 51, 186, Header().IssueCaption.substr(0, 40));
     Write(480, 51, 186, "01/01");
     const Decoded& sheet = At(11);
     Icon(sheet, 178, 428, 0, 73, 12, 82, 15);
@@ -185,22 +184,22 @@ class Composer {
       DrawColor = uint8_t(colour);
       HLine(187, uint16_t(row), 274);
     }
-    int sections = std::min<int>(int(contents_.sections.size()), 18);
+    int sections = std::min<int>(int(Header().Sections.size()), 18);
     int top = 246 - 10 * sections;
     LargeFontSelector = 3;
     DrawColor = 130;
     for (int k = 0; k < sections; ++k)
-      DrawBigText(40, uint16_t(top + 21 * k), 11, contents_.sections[size_t(k)].title);
-    int width = contents_.articleListWidth;
-    if (!contents_.sections.empty()) {
+      DrawBigText(40, uint16_t(top + 21 * k), 11, Header().Sections[size_t(k)].title);
+    int width = Header().ArticleListWidth;
+    if (!Header().Sections.empty()) {
       LargeFontSelector = 1;
       DrawColor = 172;
-      const std::string& caption = contents_.sections[0].title;
+      const std::string& caption = Header().Sections[0].title;
       DrawBigText(uint16_t(609 - 4 * width - 10 * (int(caption.size()) / 2 + 1)), 95, 10, caption);
-      int last = contents_.sections.size() > 1 ? contents_.sections[1].firstArticle - 1
-                                               : int(contents_.articles.size());
+      int last = Header().Sections.size() > 1 ? Header().Sections[1].firstArticle - 1
+                                              : int(Header().Articles.size());
       for (int r = 1; r <= std::min(15, last); ++r)
-        Write(600 - 8 * width + 8, 110 + 18 * r, 199, contents_.articles[size_t(r - 1)].title);
+        Write(600 - 8 * width + 8, 110 + 18 * r, 199, Header().Articles[size_t(r - 1)].title);
       if (last > 15) Icon(sheet, 592, 100, 0, 153, 0, 165, 12);
     }
   }
@@ -224,9 +223,9 @@ class Composer {
       Icon(sheet, 477, 664, 11);
       Icon(sheet, 552, 664, 12);
     } else if (number == 9) {
-      int m = int(contents_.musicTitles.size());
+      int m = int(Header().MusicTitles.size());
       for (int n = 1; n <= m; ++n)
-        Write(20, 20 * n + 515 - 10 * m, n == 1 ? 71 : 8, contents_.musicTitles[size_t(n - 1)]);
+        Write(20, 20 * n + 515 - 10 * m, n == 1 ? 71 : 8, Header().MusicTitles[size_t(n - 1)]);
       for (int track = 1; track <= 12; ++track) {
         int row = (track - 1) / 7, k = (track - 1) % 7 + 1, x = 32 * k + 332, y = 490 + 32 * row;
         Icon(sheet, x, y, 18);
@@ -256,8 +255,8 @@ class Composer {
   void Shoot(Sheet& sheet, int x, int y, int first) {
     std::array<Rgb, 256> colours;
     for (int i = 0; i < 256; ++i)
-      colours[size_t(i)] = Expand({BasePalette[size_t(i) * 3], BasePalette[size_t(i) * 3 + 1],
-                                   BasePalette[size_t(i) * 3 + 2]});
+      colours[size_t(i)] = Expand({BasePalette()[size_t(i) * 3], BasePalette()[size_t(i) * 3 + 1],
+                                   BasePalette()[size_t(i) * 3 + 2]});
     for (int row = 0; row < 480; ++row)
       for (int column = 0; column < 640; ++column)
         sheet.Put(x + column, y + row,
@@ -265,6 +264,8 @@ class Composer {
   }
 
  private:
+  const ContentHeader& Header() const { return contents_.header; }
+
   const std::map<int, Decoded>& pictures_;
   const IssueContents& contents_;
 };
@@ -272,7 +273,7 @@ class Composer {
 // The base palette with the contents background's colours computed as the
 // reader computes them at the default brightness.
 void PrepareScreenPalette(const IssueContents& contents, const Decoded& background) {
-  std::copy(contents.palette.begin(), contents.palette.end(), BasePalette.begin());
+  SetBasePalette(contents.palette);
   for (int j = 0; j < kBackgroundColourCount; ++j) BackgroundColours[size_t(j)] = background.palette[size_t(j)];
   Brightness = 5;
   PictureLevel = 0;
@@ -346,13 +347,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "contact_sheet: %s: %s\n", issuePath.c_str(), error.c_str());
     return 1;
   }
-  std::vector<uint8_t> window(block.begin(), block.begin() + std::min<size_t>(block.size(), kHeaderWindowBytes));
-  ScrambleBytes(window);
-  ContentHeader header;
-  if (!ParseContentHeader(window, uint32_t(block.size()), header, error)) {
-    std::fprintf(stderr, "contact_sheet: %s: %s\n", issuePath.c_str(), error.c_str());
-    return 1;
-  }
+  const ContentHeader& header = contents.header;
   platform::Options options;
   options.headless = true;
   options.quitAtScriptEnd = false;
@@ -362,8 +357,8 @@ int main(int argc, char** argv) {
 
   std::map<int, Decoded> pictures;
   for (uint32_t n = 1; n <= header.FileCount(); ++n) {
-    uint32_t start = contentOffset + header.FilesBase() + header.fileOffsets[n - 1];
-    uint32_t length = header.fileOffsets[n] - header.fileOffsets[n - 1];
+    uint32_t start = contentOffset + header.FilesBase() + header.fileOffset[n - 1];
+    uint32_t length = header.fileOffset[n] - header.fileOffset[n - 1];
     if (IsPicture(file, start, length)) pictures[int(n)] = Decode(issuePath, start, length, uint16_t(n));
   }
 

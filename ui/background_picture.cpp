@@ -64,7 +64,7 @@ void DrawPendingHeadLine() {
 
 void SaveListPart(int block, uint32_t bytes, uint16_t top, uint16_t bottom) {
   std::span<uint8_t> buffer = WorkBuffer();
-  auto left = static_cast<uint16_t>(585 - 8 * ArticleListWidth);
+  auto left = static_cast<uint16_t>(585 - 8 * Header().ArticleListWidth);
   GetImage(left, top, kListRight, bottom, buffer);
   uint16_t result = 0;
   StoreToBlock(block, buffer.data(), bytes, 0, result);

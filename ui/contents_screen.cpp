@@ -71,8 +71,8 @@ constexpr uint16_t kUpperListTop = 82, kLowerListTop = 246;
 // Pointer shapes.
 constexpr uint16_t kFullBrightness = 25;
 
-uint16_t ArticleListLeft() { return static_cast<uint16_t>(600 - 8 * ArticleListWidth); }
-uint16_t ListBackgroundLeft() { return static_cast<uint16_t>(585 - 8 * ArticleListWidth); }
+uint16_t ArticleListLeft() { return static_cast<uint16_t>(600 - 8 * Header().ArticleListWidth); }
+uint16_t ListBackgroundLeft() { return static_cast<uint16_t>(585 - 8 * Header().ArticleListWidth); }
 
 void ShowInterfacePicture(uint16_t x, uint16_t y, uint16_t picture) {
   ShowPicture(x, y, picture, kInterfacePicture);
@@ -171,16 +171,17 @@ std::string CaptionText(std::string_view title) {
 
 ListGeometry SectionListGeometry() {
   return {36,
-          static_cast<uint16_t>(SectionListTop - 21),
-          static_cast<uint16_t>(SectionListWidth * 8 + 16),
+          static_cast<uint16_t>(SectionListTop() - 21),
+          static_cast<uint16_t>(Header().SectionListWidth * 8 + 16),
           20,
           21,
-          VisibleSections};
+          VisibleSections()};
 }
 
 ListGeometry ArticleListGeometry() {
-  return {ArticleListLeft(),  108, static_cast<uint16_t>(8 * ArticleListWidth + 14), 18, 18,
-          RowsOnCurrentPage()};
+  return {
+      ArticleListLeft(),  108, static_cast<uint16_t>(8 * Header().ArticleListWidth + 14), 18, 18,
+      RowsOnCurrentPage()};
 }
 
 void BuildScreens() {
@@ -225,18 +226,18 @@ void DrawSectionList() {
   DrawColor = kSectionColour;
   Transparent = 1;
   LargeFontSelector = kSectionTitleFont;
-  for (int k = 1; k <= VisibleSections; ++k)
-    DrawBigText(kSectionX, static_cast<uint16_t>(SectionListTop + 21 * (k - 1)), kSectionSpacing,
-                SectionTitles[k]);
+  for (int k = 1; k <= VisibleSections(); ++k)
+    DrawBigText(kSectionX, static_cast<uint16_t>(SectionListTop() + 21 * (k - 1)), kSectionSpacing,
+                SectionTitle(k));
   ShowCursorAfterDrawing(shown);
 }
 
 void DrawArticleList() {
   const bool shown = HideCursorForDrawing();
   Transparent = 1;
-  const std::string caption = CaptionText(SectionTitles[ui.CurrentSection]);
+  const std::string caption = CaptionText(SectionTitle(ui.CurrentSection));
   const int captionX =
-      (609 - 4 * ArticleListWidth) - 10 * (static_cast<int>(caption.size()) / 2 + 1);
+      (609 - 4 * Header().ArticleListWidth) - 10 * (static_cast<int>(caption.size()) / 2 + 1);
   DrawColor = kCaptionColour;
   LargeFontSelector = kCaptionFont;
   DrawBigText(static_cast<uint16_t>(captionX), kListCaptionY, kCaptionSpacing, caption);
@@ -260,10 +261,10 @@ void DrawArticleList() {
   previousArrowShown = ui.ListPage >= 2;
   nextArrowShown = ui.ListPage < pages;
   if (previousArrowShown)
-    PutImage(static_cast<uint16_t>(608 - 8 * ArticleListWidth), kArrowY,
+    PutImage(static_cast<uint16_t>(608 - 8 * Header().ArticleListWidth), kArrowY,
              HeadLineImage(kPreviousArrow));
   if (nextArrowShown) PutImage(kNextArrowX, kArrowY, HeadLineImage(kNextArrow));
-  if (lastSearchText.empty()) PositionBar(ui.CurrentSection, VisibleSections);
+  if (lastSearchText.empty()) PositionBar(ui.CurrentSection, VisibleSections());
   ShowCursorAfterDrawing(shown);
 }
 
@@ -277,13 +278,13 @@ void DrawHeadLine() {
   Transparent = 1;
   SmallFontSelector = kTitleFont;
   if (screenMode == 1) {
-    DrawText(kCaptionX, kCaptionY, IssueCaption);
+    DrawText(kCaptionX, kCaptionY, Header().IssueCaption);
     const int pages = ListPagesFor(ArticlesInCurrentSection());
     PutImage(kCounterBackgroundLeft, kCaptionY, HeadLineImage(kCounterBackground));
     DrawText(kCounterX, kCaptionY, TwoDigits(ui.ListPage) + "/" + TwoDigits(pages));
     if (!lastSearchText.empty()) PositionBar(ui.ListPage, pages);
-  } else if (currentArticle >= 1 && currentArticle < ArticleTitles.size()) {
-    DrawText(kCaptionX, kCaptionY, CaptionText(ArticleTitles[currentArticle]));
+  } else if (const std::string& title = ArticleTitle(currentArticle); !title.empty()) {
+    DrawText(kCaptionX, kCaptionY, CaptionText(title));
   }
   ShowCursorAfterDrawing(shown);
   DrawPage = page;

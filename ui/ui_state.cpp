@@ -22,9 +22,10 @@ int16_t ListPagesFor(int articles) {
 }
 
 int ArticlesInCurrentSection() {
-  int section = ui.CurrentSection;
-  if (section < 1 || section + 1 >= static_cast<int>(firstArticle.size())) return 0;
-  return firstArticle[section + 1] - firstArticle[section];
+  const int section = ui.CurrentSection;
+  // Sections 1 ... S and the search's S + 1; S is at most 98.
+  if (section < 1 || section > kMaxSections + 1) return 0;
+  return FirstArticle(section + 1) - FirstArticle(section);
 }
 
 int RowsOnCurrentPage() {
@@ -33,15 +34,9 @@ int RowsOnCurrentPage() {
 }
 
 int ListPosition(int row) {
-  return firstArticle[ui.CurrentSection] + kTitlesPerPage * (ui.ListPage - 1) + row - 1;
+  return FirstArticle(ui.CurrentSection) + kTitlesPerPage * (ui.ListPage - 1) + row - 1;
 }
 
-const std::string& RowTitle(int row) {
-  static const std::string kNone;
-  int position = ListPosition(row);
-  if (position < 0 || position >= static_cast<int>(ArticleOrder.size())) return kNone;
-  size_t article = ArticleOrder[position];
-  return article < ArticleTitles.size() ? ArticleTitles[article] : kNone;
-}
+const std::string& RowTitle(int row) { return ArticleTitle(ArticleAt(ListPosition(row))); }
 
 bool HeadingRow(int row) { return IsHeadingTitle(RowTitle(row)); }

@@ -71,7 +71,7 @@ int RunBuild(const BuildRequest& request, std::ostream& out, std::ostream& err) 
     err << "tavpack: " << message << "\n";
     return 1;
   }
-  out << request.output << ": " << contents.sections.size() << " sections, "
-      << contents.articles.size() << " articles, " << issue.size() << " bytes\n";
+  out << request.output << ": " << contents.header.Sections.size() << " sections, "
+      << contents.texts.size() << " articles, " << issue.size() << " bytes\n";
   return 0;
 }

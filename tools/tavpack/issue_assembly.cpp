@@ -40,17 +40,17 @@ class Assembler {
   }
 
   bool Header() {
-    c_.issueName = m_.issueName;
-    c_.fileStem = m_.fileStem;
-    c_.issueCaption = m_.issueCaption;
-    c_.sectionListWidth = static_cast<uint16_t>(m_.sectionListWidth);
-    c_.articleListWidth = static_cast<uint16_t>(m_.articleListWidth);
-    c_.centreTitles = static_cast<uint16_t>(m_.centreTitles);
-    c_.musicTitles = m_.musicTitles;
+    ContentHeader& h = c_.header;
+    h.IssueName = m_.issueName;
+    h.FileStem = m_.fileStem;
+    h.IssueCaption = m_.issueCaption;
+    h.SectionListWidth = static_cast<uint16_t>(m_.sectionListWidth);
+    h.ArticleListWidth = static_cast<uint16_t>(m_.articleListWidth);
+    h.CentreTitles = static_cast<uint16_t>(m_.centreTitles);
+    h.MusicTitles = m_.musicTitles;
     for (const ManifestSection& section : m_.sections) {
-      c_.sections.push_back({section.title, static_cast<uint16_t>(c_.articles.size() + 1)});
-      for (const ManifestArticle& article : section.articles)
-        c_.articles.push_back({article.title, {}});
+      h.Sections.push_back({section.title, static_cast<uint16_t>(h.Articles.size() + 1)});
+      for (const ManifestArticle& article : section.articles) c_.AddArticle(article.title, {});
     }
     return LoadPalette(m_, c_.palette, error_) && LoadCursors(m_, c_.cursors, error_);
   }
@@ -94,7 +94,7 @@ class Assembler {
           error_.file = article.path;
           return false;
         }
-        c_.articles[articles_.size()].text = article.text.bytes;
+        c_.texts[articles_.size()] = article.text.bytes;
         articles_.push_back(std::move(article));
       }
     }
@@ -124,7 +124,7 @@ class Assembler {
       std::vector<LabelEntry> entries;
       std::string message;
       const std::vector<uint8_t>& bytes = c_.files[kLabelDatabaseFile - 1];
-      if (!ParseLabelDatabase(bytes, static_cast<uint32_t>(c_.articles.size()), entries, message)) {
+      if (!ParseLabelDatabase(bytes, static_cast<uint32_t>(c_.texts.size()), entries, message)) {
         if (HasTextArticles())
           return Fault(given->line, "file 20 is not a hypertext database of this issue: " +
                                         CodePageToSource(message, false));

@@ -23,32 +23,33 @@ std::string Padded(const std::string& bytes, size_t width) {
 }  // namespace
 
 std::string ListIssue(const IssueContents& c, uint32_t contentOffset) {
+  const ContentHeader& h = c.header;
   std::ostringstream out;
   out << "content offset      " << contentOffset << (contentOffset == 0 ? " (bare)" : "") << "\n"
-      << "name                " << Shown(c.issueName) << "\n"
-      << "file stem           " << Shown(c.fileStem) << "\n"
-      << "caption             " << Shown(c.issueCaption) << "\n"
-      << "section list width  " << c.sectionListWidth << "\n"
-      << "article list width  " << c.articleListWidth << "\n"
-      << "centre titles       " << c.centreTitles << (c.centreTitles == 1 ? " (centred)" : "")
+      << "name                " << Shown(h.IssueName) << "\n"
+      << "file stem           " << Shown(h.FileStem) << "\n"
+      << "caption             " << Shown(h.IssueCaption) << "\n"
+      << "section list width  " << h.SectionListWidth << "\n"
+      << "article list width  " << h.ArticleListWidth << "\n"
+      << "centre titles       " << h.CentreTitles << (h.CentreTitles == 1 ? " (centred)" : "")
       << "\n";
 
-  out << "\nmusic titles: " << c.musicTitles.size() << "\n";
-  for (size_t i = 0; i < c.musicTitles.size(); ++i)
-    out << "  " << std::setw(2) << i + 1 << "  " << Shown(c.musicTitles[i]) << "\n";
+  out << "\nmusic titles: " << h.MusicTitles.size() << "\n";
+  for (size_t i = 0; i < h.MusicTitles.size(); ++i)
+    out << "  " << std::setw(2) << i + 1 << "  " << Shown(h.MusicTitles[i]) << "\n";
 
-  out << "\nsections: " << c.sections.size() << "\n";
-  for (size_t s = 0; s < c.sections.size(); ++s) {
-    size_t first = c.sections[s].firstArticle;
-    size_t end = s + 1 < c.sections.size() ? c.sections[s + 1].firstArticle : c.articles.size() + 1;
-    out << "  " << std::setw(2) << s + 1 << "  " << Padded(c.sections[s].title, 40) << "  articles "
+  out << "\nsections: " << h.Sections.size() << "\n";
+  for (size_t s = 0; s < h.Sections.size(); ++s) {
+    size_t first = h.Sections[s].firstArticle;
+    size_t end = s + 1 < h.Sections.size() ? h.Sections[s + 1].firstArticle : h.Articles.size() + 1;
+    out << "  " << std::setw(2) << s + 1 << "  " << Padded(h.Sections[s].title, 40) << "  articles "
         << first << "-" << end - 1 << "\n";
   }
 
-  out << "\narticles: " << c.articles.size() << "\n";
-  for (size_t a = 0; a < c.articles.size(); ++a)
-    out << "  " << std::setw(3) << a + 1 << "  " << std::setw(8) << c.articles[a].text.size()
-        << " bytes  " << Shown(c.articles[a].title) << "\n";
+  out << "\narticles: " << h.Articles.size() << "\n";
+  for (size_t a = 0; a < h.Articles.size(); ++a)
+    out << "  " << std::setw(3) << a + 1 << "  " << std::setw(8) << c.texts[a].size() << " bytes  "
+        << Shown(h.Articles[a].title) << "\n";
 
   std::vector<CatalogueEntry> catalogue;
   if (c.files.size() >= kFileCatalogueFile)
@@ -70,7 +71,7 @@ std::string ListIssue(const IssueContents& c, uint32_t contentOffset) {
   std::string message;
   out << "\nlabels: ";
   if (c.files.size() < kLabelDatabaseFile ||
-      !ParseLabelDatabase(c.files[kLabelDatabaseFile - 1], static_cast<uint32_t>(c.articles.size()),
+      !ParseLabelDatabase(c.files[kLabelDatabaseFile - 1], static_cast<uint32_t>(c.texts.size()),
                           labels, message)) {
     out << "none readable" << (message.empty() ? "" : " (" + Shown(message) + ")") << "\n";
   } else {

@@ -252,7 +252,7 @@ bool CheckArticlePages(const std::vector<PagedArticle>& articles, const IssueCon
   std::string unreadable;
   if (contents.files.size() >= kLabelDatabaseFile &&
       !ParseLabelDatabase(contents.files[kLabelDatabaseFile - 1],
-                          static_cast<uint32_t>(contents.articles.size()), labels, unreadable))
+                          static_cast<uint32_t>(contents.texts.size()), labels, unreadable))
     labels.clear();
   IssueScreens issue{contents.files, findings, {}, {}};
   for (size_t k = 0; k < articles.size(); ++k)

@@ -53,9 +53,8 @@ bool LinesSource(const std::vector<uint8_t>& bytes, std::string& source) {
 bool LabelDatabaseRegenerates(const IssueContents& c) {
   std::vector<IssueLabel> labels;
   SourceError ignored;
-  for (size_t k = 0; k < c.articles.size(); ++k) {
-    std::string_view text(reinterpret_cast<const char*>(c.articles[k].text.data()),
-                          c.articles[k].text.size());
+  for (size_t k = 0; k < c.texts.size(); ++k) {
+    std::string_view text(reinterpret_cast<const char*>(c.texts[k].data()), c.texts[k].size());
     if (!CollectLabels(RawArticle(text), static_cast<int>(k + 1), "", labels, ignored))
       return false;
   }
@@ -69,7 +68,7 @@ std::set<std::string> DatabaseLabels(const IssueContents& c) {
   std::vector<LabelEntry> entries;
   std::string ignored;
   if (c.files.size() >= kLabelDatabaseFile &&
-      ParseLabelDatabase(c.files[kLabelDatabaseFile - 1], static_cast<uint32_t>(c.articles.size()),
+      ParseLabelDatabase(c.files[kLabelDatabaseFile - 1], static_cast<uint32_t>(c.texts.size()),
                          entries, ignored))
     for (const LabelEntry& entry : entries) names.insert(entry.name);
   return names;
@@ -101,12 +100,11 @@ bool CatalogueEntries(const IssueContents& c, std::vector<CatalogueEntry>& entri
 // and files are the issue's bytes.
 bool ShowsSomethingBadly(const IssueContents& c) {
   Manifest sections;
-  for (const IssueSection& section : c.sections)
+  for (const Section& section : c.header.Sections)
     sections.sections.push_back({section.title, {}, 0});
   std::vector<ArticleText> texts;
-  for (const IssueArticle& article : c.articles)
-    texts.push_back(
-        RawArticle({reinterpret_cast<const char*>(article.text.data()), article.text.size()}));
+  for (const std::vector<uint8_t>& text : c.texts)
+    texts.push_back(RawArticle({reinterpret_cast<const char*>(text.data()), text.size()}));
   std::vector<PagedArticle> paged;
   for (const ArticleText& text : texts) paged.push_back({&text, ""});
   ReaderFindings refusing;
@@ -141,18 +139,18 @@ std::string ClampedPalette(const IssueContents& c, std::string& note) {
 // plays a module the issue does not have, and the titles left out stay as
 // comments; the last entry, which switches the music off, is kept.
 std::string MusicBlock(const IssueContents& c) {
-  if (c.musicTitles.empty()) return "";
-  const size_t off = c.musicTitles.size() - 1;
+  if (c.header.MusicTitles.empty()) return "";
+  const size_t off = c.header.MusicTitles.size() - 1;
   size_t kept = 0;
   while (kept < off && (kept >= kMusicModules || HasFile(c, kFirstMusicFile + kept))) ++kept;
   std::string m = "\n[music]\n";
-  for (size_t i = 0; i < kept; ++i) m += "title = " + Value(c.musicTitles[i]) + "\n";
+  for (size_t i = 0; i < kept; ++i) m += "title = " + Value(c.header.MusicTitles[i]) + "\n";
   if (kept < off) {
     m += "# Left out: the issue has no file " + std::to_string(kFirstMusicFile + kept) +
          " for the first of these titles to play.\n";
-    for (size_t i = kept; i < off; ++i) m += "# title = " + Value(c.musicTitles[i]) + "\n";
+    for (size_t i = kept; i < off; ++i) m += "# title = " + Value(c.header.MusicTitles[i]) + "\n";
   }
-  return m + "title = " + Value(c.musicTitles[off]) + "\n";
+  return m + "title = " + Value(c.header.MusicTitles[off]) + "\n";
 }
 
 // The fixed-role files the issue goes without, for leave-empty.
@@ -184,12 +182,12 @@ std::map<std::string, std::string> UnpackIssue(const IssueContents& c) {
   std::map<std::string, std::string> folder;
   std::string m = "# Unpacked by tavpack: build this folder to get the same issue again.\n\n";
   m += "[issue]\n";
-  m += "name = " + Value(c.issueName) + "\n";
-  m += "stem = " + Value(c.fileStem) + "\n";
-  m += "caption = " + Value(c.issueCaption) + "\n";
-  m += "section-list-width = " + std::to_string(c.sectionListWidth) + "\n";
-  m += "article-list-width = " + std::to_string(c.articleListWidth) + "\n";
-  m += "centre-titles = " + std::to_string(c.centreTitles) + "\n";
+  m += "name = " + Value(c.header.IssueName) + "\n";
+  m += "stem = " + Value(c.header.FileStem) + "\n";
+  m += "caption = " + Value(c.header.IssueCaption) + "\n";
+  m += "section-list-width = " + std::to_string(c.header.SectionListWidth) + "\n";
+  m += "article-list-width = " + std::to_string(c.header.ArticleListWidth) + "\n";
+  m += "centre-titles = " + std::to_string(c.header.CentreTitles) + "\n";
   std::string paletteNote;
   folder["palette.pal"] = ClampedPalette(c, paletteNote);
   m += paletteNote + "palette = palette.pal\ncursors = cursors.bin\n";
@@ -206,16 +204,17 @@ std::map<std::string, std::string> UnpackIssue(const IssueContents& c) {
          "checks = warn\n";
   m += MusicBlock(c);
 
-  for (size_t s = 0; s < c.sections.size(); ++s) {
-    m += "\n[section]\ntitle = " + Value(c.sections[s].title) + "\n";
-    size_t end = s + 1 < c.sections.size() ? c.sections[s + 1].firstArticle : c.articles.size() + 1;
-    for (size_t a = c.sections[s].firstArticle; a < end; ++a) {
-      const IssueArticle& article = c.articles[a - 1];
+  const ContentHeader& h = c.header;
+  for (size_t s = 0; s < h.Sections.size(); ++s) {
+    m += "\n[section]\ntitle = " + Value(h.Sections[s].title) + "\n";
+    size_t end = s + 1 < h.Sections.size() ? h.Sections[s + 1].firstArticle : h.Articles.size() + 1;
+    for (size_t a = h.Sections[s].firstArticle; a < end; ++a) {
+      const std::vector<uint8_t>& text = c.texts[a - 1];
       std::string source;
-      bool lines = LinesSource(article.text, source);
+      bool lines = LinesSource(text, source);
       std::string path = "articles/" + Number3(a) + (lines ? ".txt" : ".raw");
-      folder[path] = lines ? source : AsString(article.text);
-      m += "\n[article]\ntitle = " + Value(article.title) + "\nsource = " + path +
+      folder[path] = lines ? source : AsString(text);
+      m += "\n[article]\ntitle = " + Value(h.Articles[a - 1].title) + "\nsource = " + path +
            "\nformat = " + (lines ? "lines" : "raw") + "\n";
     }
   }
