@@ -7,7 +7,7 @@
 #include "article/markup.h"
 #include "article/text_error.h"
 #include "article/text_window.h"
-#include "kernel/shared_buffers.h"
+#include "content/shared_buffers.h"
 
 uint16_t LineCount = 0;
 

@@ -1,6 +1,6 @@
 #include "article/text_error.h"
 
-#include "kernel/fatal_exit.h"
+#include "input/quit_handler.h"
 #include "ui/message_box.h"
 
 namespace {

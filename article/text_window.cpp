@@ -6,14 +6,13 @@
 #include "content/content_block.h"
 #include "content/content_layout.h"
 #include "content/extended_store.h"
+#include "content/shared_buffers.h"
 #include "graphics/screen.h"
-#include "kernel/machine_release.h"
-#include "kernel/run_flags.h"
-#include "kernel/shared_buffers.h"
 #include "platform/console.h"
 #include "platform/exit.h"
 #include "platform/files.h"
 #include "platform/video.h"
+#include "settings/run_flags.h"
 
 TextWindow textWindow;
 uint16_t currentArticle = 0;
@@ -46,7 +45,6 @@ int FillWindow(uint32_t base, uint32_t count) {
   platform::ConsoleTextColour(platform::kLightRed);
   platform::ConsoleWriteLine("File beolvas\xA0si hiba.");
   platform::ConsoleTextColour(platform::kLightGrey);
-  GiveMachineBack();
   platform::ExitProgram(0);
 }
 
@@ -57,7 +55,7 @@ uint8_t RefillTextWindow(uint32_t position) {
   uint32_t base = position > kTextLookBehind ? position - kTextLookBehind : 0;
   uint32_t count = std::min(kTextWindowBytes, textWindow.textLength - base);
   int error = FillWindow(base, count);
-  if (error != platform::kFileOk) IoErrorStop(error);
+  if (error != platform::kFileOk) platform::IoErrorStop(error);
   return textWindow.bytes[position - base - 1];
 }
 

@@ -12,10 +12,10 @@
 #include "article/line_table.h"
 #include "article/text_window.h"
 #include "content/content_block.h"
-#include "content/issue_contents.h"
 #include "content/extended_store.h"
+#include "content/issue_contents.h"
 #include "content/issue_file.h"
-#include "kernel/shared_buffers.h"
+#include "content/shared_buffers.h"
 #include "platform/options.h"
 #include "settings/settings_file.h"
 

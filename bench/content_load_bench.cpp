@@ -7,11 +7,11 @@
 #include <string>
 
 #include "content/content_block.h"
-#include "content/issue_contents.h"
 #include "content/extended_store.h"
+#include "content/issue_contents.h"
 #include "content/issue_file.h"
+#include "content/shared_buffers.h"
 #include "input/cursors.h"
-#include "kernel/shared_buffers.h"
 #include "platform/options.h"
 #include "settings/settings_file.h"
 

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "kernel/shared_buffers.h"
+#include "content/shared_buffers.h"
 #include "picture/lbm_decoder.h"
 #include "picture/lbm_encoder.h"
 #include "platform/files.h"

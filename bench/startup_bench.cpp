@@ -9,9 +9,9 @@
 #include "bench/bench_platform.h"
 #include "input/input_wait.h"
 #include "input/mouse_state.h"
-#include "kernel/machine_release.h"
 #include "kernel/main_loop.h"
 #include "kernel/startup.h"
+#include "platform/exit.h"
 #include "platform/files.h"
 #include "platform/options.h"
 #include "settings/settings_file.h"
@@ -45,7 +45,7 @@ bool PrepareDemoIssue() {
   StartBenchPlatform();
   // The benchmarks before this one leave buffers and memory blocks taken;
   // a start-up needs the machine as a fresh run finds it.
-  GiveMachineBack();
+  platform::RunReleasesUpTo(platform::ReleaseStage::VideoMode);
   platform::SetIssueFilePath(dir + "taviron4");
   platform::SetProgramArguments({dir + "taviron4", "/nologo"});
   ready = 1;
@@ -60,7 +60,7 @@ void BM_StartUpToTheContentsScreen(benchmark::State& state) {
   for (auto _ : state) {
     StartMagazine();
     state.PauseTiming();
-    GiveMachineBack();
+    platform::RunReleasesUpTo(platform::ReleaseStage::VideoMode);
     // As at the start of a run: no background picture drawn yet.
     lastBackgroundPicture = -1;
     backgroundPictureDrawn = false;
@@ -87,7 +87,7 @@ void BM_MainLoopTurnOpeningASection(benchmark::State& state) {
     RunContentsTurn();
     if (ui.CurrentSection != section) state.SkipWithError("the section did not open");
   }
-  GiveMachineBack();
+  platform::RunReleasesUpTo(platform::ReleaseStage::VideoMode);
 }
 BENCHMARK(BM_MainLoopTurnOpeningASection)->Unit(benchmark::kMicrosecond);
 

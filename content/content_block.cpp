@@ -5,13 +5,13 @@
 #include "content/extended_store.h"
 #include "content/heading_title.h"
 #include "content/issue_file.h"
+#include "content/shared_buffers.h"
 #include "graphics/palette.h"
 #include "input/cursors.h"
 #include "input/disk_error_check.h"
-#include "kernel/conventional_memory.h"
-#include "kernel/shared_buffers.h"
 #include "platform/console.h"
 #include "platform/conventional_memory.h"
+#include "platform/exit.h"
 #include "platform/files.h"
 #include "settings/settings_file.h"
 
@@ -45,6 +45,7 @@ const std::string kNoTitle;
 void Reserve(uint32_t bytes) {
   CheckConventionalMemory(bytes, false);
   if (!platform::ReserveConventional(bytes)) StopForConventionalMemory(false);
+  platform::RegisterRelease(platform::ReleaseStage::IssueTables, "title table", &FreeContent);
 }
 
 // Reads the HeaderWindow: the first 60,000 bytes of the ContentBlock,
@@ -128,7 +129,7 @@ void LoadContent() {
 
   const uint32_t palette = ContentOffset + Header().PaletteStart();
   LoadPalette(palette);
-  LoadCursors(palette + kPaletteBytes);
+  if (!LoadCursors(palette + kPaletteBytes)) StopForConventionalMemory(false);
   for (uint16_t i = 1; i <= ArticleCount(); ++i) content.ArticleOrder[i] = i;
 }
 

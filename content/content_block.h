@@ -65,6 +65,7 @@ std::span<uint8_t> PopUpLinkBuffer();
 // ExtendedStore and the Settings record.
 void LoadContent();
 // Gives back the title table and the pop-up buffer; safe to repeat.
+// LoadContent registers it as a release of the tables.
 void FreeContent();
 
 // Start-up: copies embedded file 21, the FileCatalogue, into block 12 of

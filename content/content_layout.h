@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <span>
 
+#include "input/cursors.h"
+
 // Header lines and article texts are stored XOR this byte.
 constexpr uint8_t kScrambleConstant = 0x6B;
 
@@ -29,8 +31,6 @@ bool DecodeTrailer(std::span<const uint8_t> bytes, uint32_t& contentOffset);
 constexpr uint32_t kHeaderWindowBytes = 60000;
 // The areas behind the article texts.
 constexpr uint32_t kPaletteBytes = 768;
-constexpr uint32_t kCursorCount = 12;
-constexpr uint32_t kCursorSide = 18;
 constexpr uint32_t kCursorBytes = kCursorCount * kCursorSide * kCursorSide;   // 3,888
 
 // What a header may describe (the tables' capacities).

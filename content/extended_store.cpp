@@ -5,7 +5,6 @@
 
 #include "graphics/frame_window.h"
 #include "graphics/screen.h"
-#include "kernel/machine_release.h"
 #include "platform/console.h"
 #include "platform/exit.h"
 #include "platform/extended_memory.h"
@@ -75,8 +74,6 @@ uint8_t* WindowRange(uint16_t offsetInWindow, uint32_t length) {
 [[noreturn]] void CopyRefused(uint16_t result) {
   RestoreTextMode();
   platform::ConsoleWriteLine("Hiba: XMSBE (" + std::to_string(result) + ")");
-  GiveMachineBack();
-  FreeStore();
   platform::ExitProgram(0);
 }
 
@@ -132,6 +129,7 @@ uint16_t XmsAllocate(uint32_t kilobytes) {
 }
 
 void AllocateStore() {
+  platform::RegisterRelease(platform::ReleaseStage::ExtendedMemory, "extended store", &FreeStore);
   int last = lowMemoryMode ? kSmallStoreBlocks : kStoreBlocks;
   for (int n = 1; n <= last; ++n) blockTable[n] = XmsAllocate(BlockBytes(n) / 1024);
 }

@@ -39,6 +39,7 @@ uint16_t XmsAllocate(uint32_t kilobytes);
 // Allocates blocks 1 to 18 and, in full mode, 19 to 23, in ascending order.
 void AllocateStore();
 // Frees every allocated block; safe when nothing or only part is allocated.
+// AllocateStore registers it as the run's release of extended memory.
 void FreeStore();
 // The platform handle of block n, 0 when it is not allocated.
 uint16_t BlockHandle(int block);

@@ -1,7 +1,6 @@
 #include "content/issue_file.h"
 
 #include "content/content_layout.h"
-#include "kernel/machine_release.h"
 #include "platform/console.h"
 #include "platform/exit.h"
 #include "platform/files.h"
@@ -46,7 +45,6 @@ void RefuseIssue(const std::string& message) {
   platform::ConsoleTextColour(platform::kLightRed);
   if (platform::ConsoleWhereX() != 1) platform::ConsoleWriteLine();
   platform::ConsoleWriteLine(message);
-  GiveMachineBack();   // the ExtendedStore, and the tick handler once the mouse is up
   platform::ConsoleTextColour(platform::kLightGrey);
-  platform::ExitProgram(0);
+  platform::ExitProgram(0);  // the ExtendedStore, and the tick handler once the mouse is up
 }

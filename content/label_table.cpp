@@ -3,11 +3,11 @@
 #include "content/content_block.h"
 #include "content/issue_file.h"
 #include "content/line_reader.h"
+#include "content/shared_buffers.h"
 #include "input/disk_error_check.h"
-#include "kernel/conventional_memory.h"
-#include "kernel/shared_buffers.h"
 #include "platform/console.h"
 #include "platform/conventional_memory.h"
+#include "platform/exit.h"
 #include "platform/files.h"
 
 LabelTable labelTable;
@@ -43,6 +43,7 @@ bool ReadNumber(LineReader& lines, uint32_t& value, std::string& error) {
 void ReserveTable(uint32_t entries, uint32_t bytes) {
   FreeLabelTable();
   if (!platform::ReserveConventional(bytes)) StopForConventionalMemory(false);
+  platform::RegisterRelease(platform::ReleaseStage::IssueTables, "label table", &FreeLabelTable);
   reservedBytes = bytes;
   labelTable.names.assign(entries + 1, {});
   labelTable.articles.assign(entries + 1, 0);

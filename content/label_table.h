@@ -46,5 +46,6 @@ void LoadLabelTable();
 // External mode: checks 10,500 bytes of conventional memory and reserves
 // the empty table of 500 entries.
 void ReserveExternalLabelTable();
-// Gives the table's memory back; safe to repeat.
+// Gives the table's memory back; safe to repeat. Either reservation above
+// registers it as a release of the tables.
 void FreeLabelTable();

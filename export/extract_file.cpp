@@ -8,9 +8,9 @@
 #include "article/markup.h"
 #include "article/text_window.h"
 #include "content/content_block.h"
+#include "content/shared_buffers.h"
 #include "export/disk_file_name.h"
-#include "kernel/machine_release.h"
-#include "kernel/shared_buffers.h"
+#include "platform/exit.h"
 #include "platform/files.h"
 #include "ui/message_box.h"
 
@@ -21,7 +21,7 @@ constexpr uint8_t kErrorColour = 68;
 constexpr uint8_t kSavedColour = 184;
 
 void CheckFile(int error) {
-  if (error != platform::kFileOk) IoErrorStop(error);
+  if (error != platform::kFileOk) platform::IoErrorStop(error);
 }
 
 void RefuseMissingFile(std::string_view number) {

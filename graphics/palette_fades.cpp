@@ -7,7 +7,7 @@
 
 #include "graphics/palette.h"
 #include "graphics/screen.h"
-#include "kernel/run_flags.h"
+#include "settings/run_flags.h"
 #include "settings/settings_file.h"
 #include "sound/music_volume.h"
 

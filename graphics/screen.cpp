@@ -1,6 +1,6 @@
 #include "graphics/screen.h"
 
-
+#include "platform/exit.h"
 
 uint8_t DrawPage = 0;
 bool BigVideoMemory = false;
@@ -10,10 +10,16 @@ bool InitGraphics(uint16_t mainFont) {
   MainFontSetting = mainFont;
   if (!platform::SetGraphicsMode()) return false;
   BigVideoMemory = platform::HasBigVideoMemory();
+  platform::RegisterRelease(platform::ReleaseStage::VideoMode, "video mode", &LeaveGraphics);
   return true;
 }
 
 void RestoreTextMode() { platform::SetTextMode(); }
+
+void LeaveGraphics() {
+  if (platform::InGraphicsMode()) RestoreTextMode();
+  TextCursorOn();
+}
 
 uint16_t DisplayStartLine() { return platform::DisplayStartLine(); }
 void SetDisplayStart(uint16_t line) { platform::SetDisplayStartLine(line); }

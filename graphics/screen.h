@@ -16,9 +16,11 @@ extern uint16_t MainFontSetting;
 constexpr uint32_t kHiddenPageOffset = 5 * 65536;
 
 // Sets 640 x 480 x 256, clearing the whole FrameBuffer; false when the card
-// cannot.
+// cannot. Registers LeaveGraphics as the run's release of the video mode.
 bool InitGraphics(uint16_t mainFont);
 void RestoreTextMode();
+// Text mode when the graphics mode is still on, and the text cursor shown.
+void LeaveGraphics();
 
 uint16_t DisplayStartLine();
 void SetDisplayStart(uint16_t line);

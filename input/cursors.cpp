@@ -5,9 +5,9 @@
 
 #include "graphics/bitmap.h"
 #include "input/disk_error_check.h"
-#include "kernel/conventional_memory.h"
 #include "platform/console.h"
 #include "platform/conventional_memory.h"
+#include "platform/exit.h"
 #include "platform/files.h"
 
 namespace {
@@ -20,9 +20,10 @@ std::vector<uint8_t> background;
 
 }  // namespace
 
-void LoadCursors(uint32_t issueFilePosition) {
+bool LoadCursors(uint32_t issueFilePosition) {
   FreeCursors();
-  if (!platform::ReserveConventional(kCursorMemoryBytes)) StopForConventionalMemory(false);
+  if (!platform::ReserveConventional(kCursorMemoryBytes)) return false;
+  platform::RegisterRelease(platform::ReleaseStage::CursorImages, "cursor images", &FreeCursors);
   background.assign(kCursorBackgroundBytes, 0);
   for (std::vector<uint8_t>& bitmap : cursorBitmaps) bitmap.assign(kCursorBitmapBytes, 0);
 
@@ -36,6 +37,7 @@ void LoadCursors(uint32_t issueFilePosition) {
   }
   file.Close();
   platform::ConsoleWriteLine(" OK");
+  return true;
 }
 
 void FreeCursors() {

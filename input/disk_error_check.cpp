@@ -3,7 +3,6 @@
 #include <string>
 
 #include "graphics/screen.h"
-#include "kernel/machine_release.h"
 #include "platform/console.h"
 #include "platform/exit.h"
 
@@ -11,6 +10,5 @@ void DiskErrorCheck(int result) {
   if (result == 0) return;
   RestoreTextMode();
   platform::ConsoleWriteLine("Lemez Hiba. A hiba k\xA2" "dja: " + std::to_string(result));
-  GiveMachineBack();
   platform::ExitProgram(0);
 }

@@ -1,9 +1,11 @@
 #include "input/keyboard_handler.h"
 
 #include "input/mouse_state.h"
+#include "platform/exit.h"
 #include "platform/keyboard.h"
 
 std::string LastKeyText;
+bool keyboardHandlerInstalled = false;
 
 namespace {
 // A controller reply until the first key arrives: readers see no key.
@@ -20,11 +22,21 @@ void KeyboardHandler() { lastScanCode = platform::ReadKeyboardPort(); }
 void InstallKeyboardHandler() {
   platform::SetKeyboardHandler(&KeyboardHandler);
   platform::WriteKeyboardPort(0x00);
+  platform::RegisterRelease(platform::ReleaseStage::KeyboardHandler, "keyboard handler",
+                            &RestoreKeyboard);
 }
 
 void RemoveKeyboardHandler() {
   platform::SetKeyboardHandler(nullptr);
   platform::WriteKeyboardPort(0x00);
+}
+
+void RestoreKeyboard() {
+  // The handler goes in before the graphics mode and the flag only after
+  // it, so the platform's own record decides.
+  if (platform::KeyboardHandlerInstalled()) RemoveKeyboardHandler();
+  keyboardHandlerInstalled = false;
+  FlushKeyboard();
 }
 
 void FlushKeyboard() {

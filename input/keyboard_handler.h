@@ -16,10 +16,18 @@ extern std::string LastKeyText;
 
 // The keyboard interrupt service: stores the controller's byte.
 void KeyboardHandler();
-// Start-up: puts KeyboardHandler in place and sends 00h to the keyboard.
+// The start-up sequence sets it once the graphics mode is up, after the
+// handler went in; the keyboard's release clears it.
+extern bool keyboardHandlerInstalled;
+
+// Start-up: puts KeyboardHandler in place and sends 00h to the keyboard,
+// and registers RestoreKeyboard as the run's release of the keyboard.
 void InstallKeyboardHandler();
 // Shutdown: the previous handler back, 00h to the keyboard.
 void RemoveKeyboardHandler();
+// When the program's handler is in place: the previous one back and 00h
+// to the keyboard; then the BIOS queue emptied.
+void RestoreKeyboard();
 
 // Empties the BIOS keyboard queue.
 void FlushKeyboard();

@@ -1,6 +1,7 @@
 #include "input/timer_ticks.h"
 
 #include "input/mouse_state.h"
+#include "platform/exit.h"
 #include "platform/timer.h"
 
 namespace {
@@ -22,7 +23,10 @@ void TickHandler() {
   if (tickWork) tickWork();
 }
 
-void InstallTickHandler() { platform::SetTickHandler(&TickHandler); }
+void InstallTickHandler() {
+  platform::SetTickHandler(&TickHandler);
+  platform::RegisterRelease(platform::ReleaseStage::TimerTick, "timer tick", &RemoveTickHandler);
+}
 void RemoveTickHandler() { platform::SetTickHandler(nullptr); }
 void SetTickWork(TickWorkFn work) { tickWork = work; }
 

@@ -8,7 +8,8 @@
 uint32_t TickCount();
 void ResetTickCount();
 
-// Puts TickHandler on the timer interrupt, or takes it off.
+// Puts TickHandler on the timer interrupt (registering its removal as the
+// run's release of the timer tick), or takes it off.
 void InstallTickHandler();
 void RemoveTickHandler();
 // Counts the tick, then does the mouse's work (MouseTickWork) and the extra

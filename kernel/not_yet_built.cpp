@@ -1,8 +1,8 @@
 #include "kernel/not_yet_built.h"
 
-#include "kernel/quit.h"
-#include "kernel/run_flags.h"
+#include "input/quit_handler.h"
 #include "platform/console.h"
+#include "settings/run_flags.h"
 #include "ui/bottom_bar.h"
 #include "ui/message_box.h"
 

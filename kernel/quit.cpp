@@ -4,10 +4,6 @@
 #include "graphics/palette_fades.h"
 #include "graphics/screen.h"
 #include "input/cursor.h"
-#include "input/cursors.h"
-#include "input/timer_ticks.h"
-#include "kernel/machine_release.h"
-#include "kernel/run_flags.h"
 #include "kernel/startup.h"
 #include "picture/text_animation.h"
 #include "platform/console.h"
@@ -15,6 +11,7 @@
 #include "platform/files.h"
 #include "platform/keyboard.h"
 #include "platform/video.h"
+#include "settings/run_flags.h"
 #include "settings/settings_file.h"
 
 namespace {
@@ -53,10 +50,10 @@ std::string PromptLine(const std::string& directory) {
   return line + ">";
 }
 
-void Quit(bool bossKey) {
+void QuitMagazine(bool bossKey) {
   pressesAtClosing = platform::PressCount();
   HideCursor();
-  FreeCursors();
+  platform::RunReleasesUpTo(platform::ReleaseStage::CursorImages);
   if (!restoringState) {
     if (platform::InGraphicsMode()) {
       if (externalMode || bossKey)
@@ -67,10 +64,7 @@ void Quit(bool bossKey) {
     RestoreTextMode();
     if (!bossKey) ShowClosing();
   }
-  ReleaseAll();
-  RemoveTickHandler();
-  CloseMusic(true);
+  platform::RunReleasesUpTo(platform::ReleaseStage::SoundLibrary);
   if (bossKey) EnterBossKeyDirectory();
-  if (!restoringState) RestoreKeyboard();
   platform::ExitProgram(0);
 }

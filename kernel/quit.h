@@ -15,8 +15,12 @@
 
 #include <string>
 
-// Gives the machine back and ends the program with exit code 0.
-[[noreturn]] void Quit(bool bossKey);
+// Gives the machine back and ends the program with exit code 0: what the
+// screens' Quit (input/quit_handler.h) carries out. The releases the
+// modules registered run in their stages, the pointer's images before the
+// fade, the memory, the tick and the music after the closing, the keyboard
+// handler after the boss key's directory change.
+[[noreturn]] void QuitMagazine(bool bossKey);
 
 // The prompt line for a current directory that ends with the separator:
 // the directory with that separator turned into ">" ("/" stays at the

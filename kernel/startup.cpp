@@ -5,29 +5,30 @@
 #include "content/extended_store.h"
 #include "content/issue_file.h"
 #include "content/label_table.h"
+#include "content/shared_buffers.h"
 #include "graphics/palette.h"
 #include "graphics/palette_fades.h"
 #include "graphics/screen.h"
 #include "input/cursor.h"
 #include "input/keyboard_handler.h"
 #include "input/mouse_state.h"
+#include "input/scan_code_table.h"
 #include "kernel/command_line.h"
+#include "kernel/layer_hooks.h"
 #include "kernel/logo.h"
-#include "kernel/machine_release.h"
 #include "kernel/main_loop.h"
 #include "kernel/not_yet_built.h"
 #include "kernel/quit.h"
-#include "kernel/run_flags.h"
-#include "kernel/shared_buffers.h"
-#include "kernel/sound_error.h"
 #include "picture/picture_display.h"
 #include "picture/text_animation.h"
 #include "platform/console.h"
 #include "platform/exit.h"
+#include "settings/run_flags.h"
 #include "settings/settings_file.h"
 #include "settings/setup_program.h"
 #include "sound/cd_player.h"
 #include "sound/music_player.h"
+#include "sound/sound_error.h"
 #include "ui/background_picture.h"
 #include "ui/contents_screen.h"
 #include "ui/list_selector.h"
@@ -56,7 +57,6 @@ void WriteHeading() {
   platform::ConsoleTextColour(platform::kLightRed);
   platform::ConsoleWriteLine("A k\x81ls\x93 cikk megtekint\x82s\x82hez file n\x82v is kell!");
   platform::ConsoleTextColour(platform::kLightGrey);
-  GiveMachineBack();
   platform::ExitProgram(0);
 }
 
@@ -108,7 +108,7 @@ void PlayOpeningAnimations() {
   platform::ConsoleWriteLine();
   platform::ConsoleWrite("Nyomj le egy billenty\x96t...");
   WaitKeyOrClick();
-  Quit(false);
+  QuitMagazine(false);
 }
 
 // The contents screen, the music and the fade-in.
@@ -158,6 +158,8 @@ void WriteBanner() {
 }
 
 void StartMagazine() {
+  InstallLayerHooks();
+  BuildScanCodeTable();
   RunSetup();
   keyboardHandlerInstalled = false;
   soundErrorRaised = false;

@@ -9,11 +9,11 @@
 #include <immintrin.h>
 #endif
 
+#include "content/shared_buffers.h"
 #include "input/keyboard_handler.h"
-#include "kernel/fatal_exit.h"
-#include "kernel/machine_release.h"
-#include "kernel/shared_buffers.h"
+#include "input/quit_handler.h"
 #include "platform/console.h"
+#include "platform/exit.h"
 
 namespace {
 
@@ -110,7 +110,7 @@ class BandDecoder {
     reader_.windowStart = WindowEnd();
     reader_.windowBytes = std::min(reader_.length - reader_.windowStart, kPictureWindowBytes);
     int error = reader_.file.ReadExact(window_, reader_.windowBytes);
-    if (error != 0) IoErrorStop(error);
+    if (error != 0) platform::IoErrorStop(error);
   }
 
   // A picture byte; past the end of the picture, the last byte read again.
@@ -265,17 +265,17 @@ void LoadFirstWindow(PictureReader& reader, const std::string& path, uint32_t st
   int error = reader.file.OpenRead(path);
   uint32_t fileSize = 0;
   if (error == 0) error = reader.file.Size(fileSize);
-  if (error != 0) IoErrorStop(error);
+  if (error != 0) platform::IoErrorStop(error);
   // Refused before anything is read: a picture table entry that points
   // past the end of the file (the reads would come up short), and a
   // picture too short to hold the palette and the BODY tag at their
   // places (the palette would be read from outside the picture).
-  if (uint64_t{start} + length > fileSize) IoErrorStop(platform::kReadError);
+  if (uint64_t{start} + length > fileSize) platform::IoErrorStop(platform::kReadError);
   if (length < kPictureDataOffset) StopOnPicture(kBodyNotFound, number);
   reader.windowBytes = std::min(length, kPictureWindowBytes);
   error = reader.file.Seek(start);
   if (error == 0) error = reader.file.ReadExact(WorkBuffer().data(), reader.windowBytes);
-  if (error != 0) IoErrorStop(error);
+  if (error != 0) platform::IoErrorStop(error);
 }
 
 void ReadPicturePalette(const PictureReader&, std::span<PaletteColour> table) {

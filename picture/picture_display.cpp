@@ -13,11 +13,11 @@
 #include "graphics/palette.h"
 #include "graphics/primitives.h"
 #include "graphics/screen.h"
-#include "kernel/fatal_exit.h"
-#include "kernel/run_flags.h"
+#include "input/quit_handler.h"
 #include "picture/free_slots.h"
 #include "picture/lbm_decoder.h"
 #include "platform/files.h"
+#include "settings/run_flags.h"
 #include "ui/message_box.h"
 
 uint16_t LastPictureWidth = 0;

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "content/content_block.h"
+#include "content/shared_buffers.h"
 #include "graphics/palette.h"
 #include "graphics/screen.h"
 #include "input/keyboard_handler.h"
 #include "input/timer_ticks.h"
-#include "kernel/machine_release.h"
-#include "kernel/shared_buffers.h"
 #include "platform/console.h"
+#include "platform/exit.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
 
@@ -58,7 +58,7 @@ std::span<const uint8_t> ReadAnimation(uint16_t number) {
   int error = file.OpenRead(platform::IssueFilePath());
   if (error == platform::kFileOk) error = file.Seek(range.position);
   if (error == platform::kFileOk) error = file.ReadExact(buffer.data(), length);
-  if (error != platform::kFileOk) IoErrorStop(error);
+  if (error != platform::kFileOk) platform::IoErrorStop(error);
   file.Close();
   return buffer.first(length);
 }

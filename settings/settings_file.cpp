@@ -4,7 +4,6 @@
 #include <string_view>
 #include <vector>
 
-#include "kernel/machine_release.h"
 #include "platform/console.h"
 #include "platform/exit.h"
 #include "platform/files.h"
@@ -108,7 +107,7 @@ std::vector<FileLine> ReadLines(platform::File& file) {
   char buffer[4096];
   for (;;) {
     uint32_t got = 0;
-    if (int error = file.Read(buffer, sizeof buffer, got)) IoErrorStop(error);
+    if (int error = file.Read(buffer, sizeof buffer, got)) platform::IoErrorStop(error);
     if (got == 0) break;
     for (uint32_t i = 0; i < got; ++i) {
       char c = buffer[i];
@@ -368,7 +367,7 @@ bool LoadSettings() {
   if (file.OpenRead(SettingsFilePath()) != platform::kFileOk) return false;
   if (SetupRequested()) return false;
   std::vector<FileLine> lines = ReadLines(file);
-  if (int error = file.Close()) IoErrorStop(error);
+  if (int error = file.Close()) platform::IoErrorStop(error);
   for (FileLine& line : lines) line.text = UpperCase(std::move(line.text));
   ReadKeys(lines);
   settings.outputMode = OutputModeOf(settings);
@@ -396,6 +395,7 @@ void SaveSettings() {
   if (file.Create(SettingsFilePath()) != platform::kFileOk) return;
   std::string text;
   for (const std::string& line : FileLines(settings)) text += line + "\r\n";
-  if (int error = file.Write(text.data(), static_cast<uint32_t>(text.size()))) IoErrorStop(error);
-  if (int error = file.Close()) IoErrorStop(error);
+  if (int error = file.Write(text.data(), static_cast<uint32_t>(text.size())))
+    platform::IoErrorStop(error);
+  if (int error = file.Close()) platform::IoErrorStop(error);
 }

@@ -2,8 +2,6 @@
 
 #include <optional>
 
-#include "input/scan_code_table.h"
-#include "kernel/run_flags.h"
 #include "platform/console.h"
 #include "platform/exit.h"
 #include "platform/files.h"
@@ -11,6 +9,7 @@
 #include "platform/video.h"
 #include "settings/case_tables.h"
 #include "settings/console_window.h"
+#include "settings/run_flags.h"
 #include "settings/settings_file.h"
 #include "settings/sound_config_screen.h"
 
@@ -84,7 +83,6 @@ void RunSetup() { RunSetupFor(platform::IssueFilePath()); }
 
 void RunSetupFor(const std::string& issueFilePath) {
   BuildCaseTables();
-  BuildScanCodeTable();
   setupRanThisStart = false;
   programDirectory = ProgramDirectoryOf(issueFilePath);
   if (LoadSettings()) return;

@@ -1,4 +1,4 @@
-// The setup program: the first thing the magazine runs. It builds the
+// The setup program: the first thing the magazine runs. It builds the case
 // tables, loads the settings file, and when there is none (or "/SETUP" was
 // asked for) lets the reader choose the sound configuration and writes a
 // fresh file.

@@ -1,7 +1,6 @@
 // The audio-CD player of the first CD-ROM drive.
 //
-// Minimal for now: no drive is ever found, and the operations keep their
-// final signatures and do nothing until the CD player is built.
+// No drive is ever found, and the operations do nothing.
 #pragma once
 
 #include <cstdint>

@@ -2,9 +2,8 @@
 // the sound library started, the default module loaded, and switching
 // among the modules or off.
 //
-// Minimal for now: the operations keep their final signatures so that the
-// start-up, the hotkeys and the shutdown can call them, and do nothing
-// until the music player is built (no module is ever loaded).
+// No player stands behind them: the operations do nothing and no module is
+// ever loaded, so the reader stays silent.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +22,11 @@ void ApplyMusicVolume();
 void StopLoadedModule();
 void FreeLoadedModule();
 void CloseSoundLibrary();
+// The run's release of the sound library, which PrepareMusic registers:
+// unless music is off for the run (activeSoundDevice 4), the loaded module
+// stopped and freed and the library closed, each call followed by the
+// sound-error check.
+void CloseMusic();
 
 // Switches to module n (1, 2 or 3) and plays it.
 void PlayModule(uint16_t n);

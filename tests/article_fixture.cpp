@@ -3,7 +3,7 @@
 #include "article/line_table.h"
 #include "article/text_window.h"
 #include "article/view_range.h"
-#include "kernel/shared_buffers.h"
+#include "content/shared_buffers.h"
 #include "settings/settings_file.h"
 
 namespace article_testing {

@@ -12,12 +12,12 @@
 #include "content/extended_store.h"
 #include "graphics/screen.h"
 #include "input/timer_ticks.h"
-#include "kernel/run_flags.h"
 #include "picture/picture_display.h"
 #include "platform/extended_memory.h"
 #include "platform/options.h"
 #include "platform/timer.h"
 #include "platform/video.h"
+#include "settings/run_flags.h"
 #include "settings/settings_file.h"
 #include "tests/test_platform.h"
 

@@ -1,16 +1,15 @@
 // The conventional-memory check and the shared buffers reserved against the
 // free-memory budget.
-#include "kernel/conventional_memory.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
-#include "kernel/run_flags.h"
-#include "kernel/shared_buffers.h"
+#include "content/shared_buffers.h"
 #include "platform/console.h"
 #include "platform/conventional_memory.h"
+#include "settings/run_flags.h"
 #include "tests/test_platform.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "content/content_writer.h"
-#include "kernel/shared_buffers.h"
+#include "content/shared_buffers.h"
 #include "picture/free_slots.h"
 #include "picture/lbm_encoder.h"
 #include "tests/lbm_fixture.h"

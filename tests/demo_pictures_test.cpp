@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "kernel/shared_buffers.h"
+#include "content/shared_buffers.h"
 #include "picture/lbm_encoder.h"
 #include "tests/lbm_fixture.h"
 #include "tests/test_platform.h"

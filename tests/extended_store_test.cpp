@@ -14,11 +14,11 @@
 
 #include "graphics/frame_window.h"
 #include "input/keyboard_handler.h"
-#include "kernel/run_flags.h"
 #include "platform/console.h"
 #include "platform/extended_memory.h"
 #include "platform/options.h"
 #include "platform/video.h"
+#include "settings/run_flags.h"
 #include "tests/test_platform.h"
 
 namespace {

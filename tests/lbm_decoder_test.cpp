@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "content/shared_buffers.h"
 #include "input/keyboard_handler.h"
 #include "input/timer_ticks.h"
-#include "kernel/shared_buffers.h"
 #include "picture/lbm_encoder.h"
 #include "platform/console.h"
 #include "platform/host/host_input.h"

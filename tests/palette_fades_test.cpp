@@ -6,8 +6,8 @@
 
 #include "graphics/palette.h"
 #include "graphics/screen.h"
-#include "kernel/run_flags.h"
 #include "platform/timer.h"
+#include "settings/run_flags.h"
 #include "tests/test_platform.h"
 
 namespace {

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "input/keyboard_handler.h"
-#include "kernel/run_flags.h"
 #include "platform/console.h"
 #include "platform/host/host_input.h"
 #include "platform/keyboard.h"
 #include "platform/timer.h"
 #include "settings/console_window.h"
+#include "settings/run_flags.h"
 #include "settings/settings_file.h"
 #include "settings/setup_program.h"
 #include "settings/sound_config_screen.h"

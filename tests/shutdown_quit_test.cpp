@@ -1,6 +1,7 @@
 // The exits in-process: the normal quit's banner, closing animation and
 // prompt on the text screen, the boss key's directory, and the sound-error
 // exit, each giving the machine back.
+#include "input/quit_handler.h"
 #include "kernel/quit.h"
 
 #include <gtest/gtest.h>
@@ -9,14 +10,14 @@
 
 #include "content/extended_store.h"
 #include "input/keyboard_handler.h"
-#include "kernel/run_flags.h"
-#include "kernel/sound_error.h"
 #include "kernel/startup.h"
 #include "picture/text_animation.h"
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
+#include "settings/run_flags.h"
 #include "settings/settings_file.h"
+#include "sound/sound_error.h"
 #include "tests/content_fixture.h"
 #include "tests/issue_fixture.h"
 #include "tests/test_platform.h"

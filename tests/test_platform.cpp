@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "kernel/layer_hooks.h"
 #include "platform/console.h"
 #include "platform/exit.h"
 #include "platform/video.h"
@@ -44,6 +45,7 @@ void StartHeadless(const platform::Options& options) {
     headless.consoleToStdout = false;
     started = platform::StartPlatform(headless);
     platform::SetExitHook(AbortOnExit);
+    InstallLayerHooks();
   }
   platform::SetTextMode();
 }

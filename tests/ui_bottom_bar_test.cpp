@@ -5,7 +5,7 @@
 
 #include "input/cursor.h"
 #include "input/mouse_state.h"
-#include "kernel/run_flags.h"
+#include "settings/run_flags.h"
 #include "tests/ui_fixture.h"
 #include "ui/bottom_bar.h"
 #include "ui/ui_state.h"

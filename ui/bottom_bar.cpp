@@ -1,12 +1,12 @@
 #include "ui/bottom_bar.h"
 
 #include "content/extended_store.h"
+#include "content/shared_buffers.h"
 #include "graphics/bitmap.h"
 #include "graphics/screen.h"
 #include "input/cursor.h"
 #include "input/mouse_state.h"
-#include "kernel/run_flags.h"
-#include "kernel/shared_buffers.h"
+#include "settings/run_flags.h"
 #include "ui/widget_cursor.h"
 
 const std::array<ButtonRect, kButtonCount + 1> ButtonRects = {{

@@ -1,7 +1,7 @@
 #include "ui/button_set.h"
 
 #include "content/extended_store.h"
-#include "kernel/shared_buffers.h"
+#include "content/shared_buffers.h"
 #include "ui/icons.h"
 #include "ui/widget_cursor.h"
 

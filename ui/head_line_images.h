@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-#include "kernel/shared_buffers.h"
+#include "content/shared_buffers.h"
 
 constexpr uint32_t kThumbLeftEnd = 0;  // the position bar's thumb, 10 x 4
 constexpr uint32_t kThumbRightEnd = 99;

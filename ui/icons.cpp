@@ -1,7 +1,7 @@
 #include "ui/icons.h"
 
+#include "content/shared_buffers.h"
 #include "graphics/bitmap.h"
-#include "kernel/shared_buffers.h"
 
 const std::array<IconRect, kIconCount + 1> IconRects = {{
     {0, 0, 0, 0},      {0, 0, 17, 17},      {18, 0, 35, 17},      {36, 0, 53, 17},

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "article/line_table.h"
-#include "kernel/shared_buffers.h"
+#include "content/shared_buffers.h"
 
 namespace {
 

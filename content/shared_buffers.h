@@ -1,5 +1,6 @@
-// The conventional-memory buffers that the subsystems share for the whole
-// run, reserved at start-up against the free-memory budget.
+// Conventional memory: the free-memory check made before every large
+// reservation, and the buffers that the subsystems share for the whole run,
+// reserved at start-up against the free-memory budget.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +13,17 @@ constexpr uint32_t kSharedBuffersCheckBytes = 114918;
 constexpr uint16_t kNormalTextLines = 5000;
 constexpr uint16_t kLargeTextLines = 16000;
 
+// Ends the program (exit code 0) with the out-of-memory message when fewer
+// than bytes of conventional memory are free; the large-mode wording names
+// the "/LARGE" line tables.
+void CheckConventionalMemory(uint32_t bytes, bool largeMode);
+// The message and the exit of that check, for a reservation the budget
+// refused.
+[[noreturn]] void StopForConventionalMemory(bool largeMode);
+
+// The line-table capacity: 5,000 or 16,000 once reserved.
+extern uint16_t maxTextLines;
+
 // Checks 114,918 free bytes, then reserves the work buffer, the image buffer
 // and the head-line buffer. Ends the program when memory is short.
 void ReserveSharedBuffers();
@@ -19,7 +31,8 @@ void ReserveSharedBuffers();
 // large mode (with the large-mode wording on failure), and sets
 // maxTextLines to that capacity.
 void ReserveLineTables(bool largeMode);
-// Gives every reserved buffer back; safe to repeat.
+// Gives every reserved buffer back; safe to repeat. A reservation registers
+// it as the run's release of the shared buffers.
 void ReleaseSharedBuffers();
 
 // Empty until reserved.

@@ -2,11 +2,13 @@
 // handler has switched to text mode and written the message already.
 #pragma once
 
+// Set by the sound library's error handler: the next check ends the program.
+extern bool soundErrorRaised;
+
 // After every call into the sound library: when soundErrorRaised is set,
 // the sound-error exit; otherwise nothing.
 void CheckSoundError();
 
-// The keyboard handler taken back (when it was in place), the machine
-// given back, the text cursor shown, the keyboard queue emptied; exit
-// code 0.
+// The machine given back (the keyboard handler too when it was in place),
+// the text cursor shown; exit code 0.
 [[noreturn]] void SoundErrorExit();

@@ -1,10 +1,12 @@
-#include "kernel/shared_buffers.h"
+#include "content/shared_buffers.h"
 
 #include <vector>
 
-#include "kernel/conventional_memory.h"
-#include "kernel/run_flags.h"
+#include "platform/console.h"
 #include "platform/conventional_memory.h"
+#include "platform/exit.h"
+
+uint16_t maxTextLines = 0;
 
 namespace {
 
@@ -31,9 +33,25 @@ void Reserve(std::vector<T>& buffer, uint32_t entries, bool largeMode) {
   Release(buffer);
   if (!platform::ReserveConventional(entries * sizeof(T))) StopForConventionalMemory(largeMode);
   buffer.assign(entries, 0);
+  platform::RegisterRelease(platform::ReleaseStage::SharedBuffers, "shared buffers",
+                            &ReleaseSharedBuffers);
 }
 
 }  // namespace
+
+void CheckConventionalMemory(uint32_t bytes, bool largeMode) {
+  if (platform::FreeConventionalBytes() < bytes) StopForConventionalMemory(largeMode);
+}
+
+void StopForConventionalMemory(bool largeMode) {
+  platform::ConsoleTextColour(platform::kLightRed);
+  platform::ConsoleWriteLine();
+  platform::ConsoleWriteLine(
+      largeMode ? "Nincs el\x82g konvencion\xA0lis mem\xA2ria a \"large mode\"-hoz."
+                : "Nincs el\x82g konvencion\xA0lis mem\xA2ria a program futtat\xA0s\xA0hoz.");
+  platform::ConsoleTextColour(platform::kLightGrey);
+  platform::ExitProgram(0);
+}
 
 void ReserveSharedBuffers() {
   CheckConventionalMemory(kSharedBuffersCheckBytes, false);

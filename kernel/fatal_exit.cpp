@@ -1,5 +1,0 @@
-#include "kernel/fatal_exit.h"
-
-#include "kernel/quit.h"
-
-void FatalExit() { Quit(false); }

@@ -1,0 +1,16 @@
+#include "sound/sound_error.h"
+
+#include "graphics/screen.h"
+#include "platform/exit.h"
+
+bool soundErrorRaised = false;
+
+void CheckSoundError() {
+  if (soundErrorRaised) SoundErrorExit();
+}
+
+void SoundErrorExit() {
+  platform::RunReleasesUpTo(platform::ReleaseStage::VideoMode);
+  TextCursorOn();
+  platform::ExitProgram(0);
+}
