@@ -5,6 +5,7 @@
 
 #include "article/markup.h"
 #include "article/page_tables.h"
+#include "graphics/drawing_state.h"
 #include "graphics/recolour.h"
 #include "graphics/screen.h"
 #include "input/cursor.h"
@@ -43,8 +44,7 @@ void Recolour(const PageLink& link, const std::pair<uint8_t, uint8_t> (&colours)
 
 void HighlightLink(int entry, bool on) {
   if (entry < 1 || entry > pageLinks.count) return;
-  const uint8_t page = DrawPage;
-  DrawPage = 0;
+  const DrawPageScope visiblePage(0);
   HideCursor();
   auto [first, last] = ChainOf(entry);
   for (int k = std::max(first, 1); k <= std::min(last, pageLinks.count); ++k) {
@@ -56,5 +56,4 @@ void HighlightLink(int entry, bool on) {
   }
   ReleaseCursor();
   ShowCursor();
-  DrawPage = page;
 }

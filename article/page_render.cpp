@@ -99,12 +99,12 @@ bool Highlighted(const PageDrawing& d, uint32_t position) {
 
 void UseTextColours(const PageDrawing& d, bool highlighted) {
   if (highlighted) {
-    DrawColor = kMatchTextColour;
-    BackColor = kMatchBackColour;
-    Transparent = 0;
+    SetDrawColour(kMatchTextColour);
+    SetBackColour(kMatchBackColour);
+    SetTransparent(false);
   } else {
-    DrawColor = d.colour;
-    Transparent = 1;
+    SetDrawColour(d.colour);
+    SetTransparent(true);
   }
 }
 
@@ -149,8 +149,8 @@ void DrawCaptionCharacter(const LineItem& item, const LineWalk& line, const Link
   auto x = static_cast<uint16_t>(item.x);
   auto y = static_cast<uint16_t>(line.rowTop);
   if (piece.kind == LinkKind::Button) {
-    DrawColor = kButtonCaptionColour;
-    Transparent = 1;
+    SetDrawColour(kButtonCaptionColour);
+    SetTransparent(true);
     DrawChar(x, y, item.byte);
   } else {
     UseTextColours(d, Highlighted(d, item.position));
@@ -166,8 +166,8 @@ void FinishLinkPiece(const LinkPiece& piece, const PageDrawing& d) {
   if (piece.kind == LinkKind::Button)
     ShadeBands(x0, top, width, kCellHeight, kButtonCaptionColour, kButtonShadeStart,
                kButtonDarkSteps, kButtonBandLines);
-  DrawColor = d.colour;
-  Transparent = 1;
+  SetDrawColour(d.colour);
+  SetTransparent(true);
   auto underline = static_cast<uint16_t>(top + kUnderlineDrop);
   if (piece.kind == LinkKind::Dotted) {
     for (int j = 0; j == 0 || kCellWidth * j < piece.width - kDashLength; ++j)
@@ -196,7 +196,7 @@ void FillItalicMatchCells(const LineWalk& line, const PageWalk& page, const Page
   if (d.matchFrom == 0) return;
   bool italic = d.italic;
   bool button = false;
-  DrawColor = kMatchBackColour;
+  SetDrawColour(kMatchBackColour);
   for (const LineItem& item : line.items) {
     if (item.type == LineItemType::Italic) italic = item.value != 0;
     if (item.type == LineItemType::LinkStart)
@@ -223,7 +223,7 @@ void DrawItems(const LineWalk& line, const PageWalk& page, PageDrawing& d) {
         break;
       case LineItemType::Colour:
         d.colour = static_cast<uint8_t>(item.value);
-        DrawColor = d.colour;
+        SetDrawColour(d.colour);
         break;
       case LineItemType::Italic: d.italic = item.value != 0; break;
       case LineItemType::StrikeThrough: d.strikeThrough = item.value != 0; break;
@@ -233,12 +233,12 @@ void DrawItems(const LineWalk& line, const PageWalk& page, PageDrawing& d) {
         auto right = static_cast<uint16_t>(item.x);
         auto top = static_cast<uint16_t>(line.rowTop - 1);
         auto bottom = static_cast<uint16_t>(line.rowTop + 15);
-        DrawColor = d.colour;
+        SetDrawColour(d.colour);
         DrawLine(left, top, right, bottom);
         DrawLine(left, bottom, right, top);
         break;
       }
-      case LineItemType::Font: SmallFontSelector = item.value; break;
+      case LineItemType::Font: SelectSmallFont(item.value); break;
       case LineItemType::Picture: DrawPicture(item.value, item.x, line.rowTop); break;
       case LineItemType::InitialLetter:
         // Drawn at the column's first cell, one row down.
@@ -270,15 +270,15 @@ void DrawPageIndicator(uint16_t page) {
   const std::span<uint8_t> background = HeadLineImage(kCounterBackground);
   PutImage(kCounterBackgroundLeft, kIndicatorY, background);
   if (left < kIndicatorX && BitmapWidth(background) > 0) {
-    DrawColor = background[kBitmapHeaderBytes];
+    SetDrawColour(background[kBitmapHeaderBytes]);
     FillRect(left, kIndicatorY, static_cast<uint16_t>(kIndicatorX - 1),
              static_cast<uint16_t>(kIndicatorY + kCellHeight - 1));
   }
-  DrawColor = kIndicatorColour;
-  Transparent = 1;
-  SmallFontSelector = 1;
+  SetDrawColour(kIndicatorColour);
+  SetTransparent(true);
+  SelectSmallFont(1);
   DrawText(left, kIndicatorY, text);
-  DrawColor = kColourN;
+  SetDrawColour(kColourN);
 }
 
 // The rule at x = 320 between the columns, starting two rows below the
@@ -288,7 +288,7 @@ void DrawColumnSeparator(int rightmostRow) {
   int drop = rightmostRow == 0 ? 0 : kCellHeight * (rightmostRow + 2);
   int length = kSeparatorLength - drop;
   if (length <= 0) return;
-  DrawColor = kSeparatorColour;
+  SetDrawColour(kSeparatorColour);
   VLine(kSeparatorX, static_cast<uint16_t>(kSeparatorTop + drop), static_cast<uint16_t>(length));
 }
 
@@ -318,8 +318,8 @@ void RenderPage(uint16_t page, int16_t originX, int16_t originY, bool popup) {
   if (atOrigin) UseHiddenPage();
 
   ClearPageTables();
-  SmallFontSelector = 1;
-  DrawColor = kColourN;
+  SelectSmallFont(1);
+  SetDrawColour(kColourN);
   PageDrawing d;
   PageWalk walk;
   StartPageWalk(walk);
@@ -331,10 +331,10 @@ void RenderPage(uint16_t page, int16_t originX, int16_t originY, bool popup) {
     d.row = placement.row;
     FindMatch(n, d);
     LineWalkError error = WalkLine(n, placement, walk, line);
-    LargeFontSelector = static_cast<uint16_t>(line.titleStyle);
+    SelectLargeFont(static_cast<uint16_t>(line.titleStyle));
     FillItalicMatchCells(line, walk, d);
-    DrawColor = d.colour;
-    Transparent = 1;
+    SetDrawColour(d.colour);
+    SetTransparent(true);
     DrawItems(line, walk, d);
     if (error != LineWalkError::None) ReportLinkError(error);
   }
@@ -342,10 +342,10 @@ void RenderPage(uint16_t page, int16_t originX, int16_t originY, bool popup) {
   if (error != LineWalkError::None) ReportLinkError(error);
   SetPageLinks(walk.links);
 
-  Transparent = 1;
+  SetTransparent(true);
   if (viewRange.ColumnMode == Columns::Two && page < viewRange.PageCount)
     DrawColumnSeparator(d.rightmostRow);
-  DrawColor = kColourN;
+  SetDrawColour(kColourN);
   if (!popup) PositionBar(viewRange.CurrentPage, viewRange.PageCount);
 
   UseVisiblePage();
@@ -353,5 +353,5 @@ void RenderPage(uint16_t page, int16_t originX, int16_t originY, bool popup) {
   if (!popup) RevealPage();
   ReleaseCursor();
   ShowCursor();
-  SmallFontSelector = 1;
+  SelectSmallFont(1);
 }

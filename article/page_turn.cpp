@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "content/extended_store.h"
+#include "graphics/drawing_state.h"
 #include "graphics/frame_window.h"
 #include "graphics/palette_fades.h"
 #include "graphics/screen.h"
@@ -76,10 +77,10 @@ void Wipe() {
 }  // namespace
 
 void UseHiddenPage() {
-  if (PageBandInUse()) DrawPage = kHiddenPage;
+  if (PageBandInUse()) SetDrawPage(kHiddenPage);
 }
 
-void UseVisiblePage() { DrawPage = 0; }
+void UseVisiblePage() { SetDrawPage(0); }
 
 void SaveBand(int block) {
   if (!BandStoreOpen(block)) return;
@@ -87,7 +88,7 @@ void SaveBand(int block) {
   uint16_t result = 0;
   for (uint8_t k = 0; k < kBandWindows; ++k) {
     BandPiece piece = PieceInWindow(k);
-    SelectWindow(static_cast<uint8_t>(DrawPage + k));
+    SelectWindow(static_cast<uint8_t>(Drawing().DrawPage + k));
     StoreWindowToBlock(block + k, piece.offset, piece.length, piece.offset, result);
   }
 }
@@ -97,7 +98,7 @@ void RestoreBand(int block) {
   uint16_t result = 0;
   for (uint8_t k = 0; k < kBandWindows; ++k) {
     BandPiece piece = PieceInWindow(k);
-    SelectWindow(static_cast<uint8_t>(DrawPage + k));
+    SelectWindow(static_cast<uint8_t>(Drawing().DrawPage + k));
     FetchBlockToWindow(block + k, piece.offset, piece.length, piece.offset, result);
   }
 }

@@ -23,7 +23,7 @@ void ShowPopup() {
   ShadowArea(static_cast<uint16_t>(box.left - 4), static_cast<uint16_t>(box.top - 8),
              static_cast<uint16_t>(box.width + 8), static_cast<uint16_t>(box.height + 20),
              kBackdropMarkColour, kBackdropRestColour);
-  DrawColor = kOutlineColour;
+  SetDrawColour(kOutlineColour);
   FrameRect(static_cast<uint16_t>(box.left - 4), static_cast<uint16_t>(box.top - 8),
             static_cast<uint16_t>(box.left + box.width + 4),
             static_cast<uint16_t>(box.top + box.height + 12));

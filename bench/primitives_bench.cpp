@@ -24,10 +24,10 @@ void StartGraphics() {
 
 void BM_FillRectScreen(benchmark::State& state) {
   StartGraphics();
-  DrawPage = 0;
+  SetDrawPage(0);
   uint8_t colour = 0;
   for (auto _ : state) {
-    DrawColor = ++colour;
+    SetDrawColour(++colour);
     FillRect(0, 0, platform::kScreenWidth - 1, platform::kScreenHeight - 1);
     benchmark::DoNotOptimize(platform::FrameBuffer()[colour]);
     benchmark::ClobberMemory();

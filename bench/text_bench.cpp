@@ -27,11 +27,11 @@ void StartTextGraphics() {
 
 void BM_DrawCharPage(benchmark::State& state) {
   StartTextGraphics();
-  DrawPage = 0;
-  SmallFontSelector = 1;
-  DrawColor = 15;
-  BackColor = 1;
-  Transparent = state.range(0) != 0;
+  SetDrawPage(0);
+  SelectSmallFont(1);
+  SetDrawColour(15);
+  SetBackColour(1);
+  SetTransparent(state.range(0) != 0);
   // Letters, spaces and accented letters in the proportions of running text.
   const char kText[] = "Az \x82jszaka \xA0rny\x82kai k\x94z\x94tt a v\x96lgy f\x93l\xA2 \x81l, ";
   constexpr int kTextLength = sizeof kText - 1;

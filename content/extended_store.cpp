@@ -66,9 +66,9 @@ bool MoveOut(int block, uint8_t* destination, uint32_t length, uint32_t offset) 
 // The FrameBuffer address of a range in the current window; null when the
 // range leaves the window or the window lies beyond the FrameBuffer.
 uint8_t* WindowRange(uint16_t offsetInWindow, uint32_t length) {
-  if (CurrentWindow >= kFrameWindowCount || length > kFrameWindowBytes - offsetInWindow)
+  if (CurrentWindow() >= kFrameWindowCount || length > kFrameWindowBytes - offsetInWindow)
     return nullptr;
-  return platform::FrameBuffer() + CurrentWindow * kFrameWindowBytes + offsetInWindow;
+  return platform::FrameBuffer() + CurrentWindow() * kFrameWindowBytes + offsetInWindow;
 }
 
 [[noreturn]] void CopyRefused(uint16_t result) {

@@ -1,11 +1,22 @@
 #include "graphics/drawing_state.h"
 
-uint8_t DrawColor = 15;
-uint8_t BackColor = 1;
-uint8_t Transparent = 1;
+namespace {
+DrawingState state;
+}  // namespace
+
+const DrawingState& graphics_detail::drawingState = state;
+
+void SetDrawColour(uint8_t colour) { state.DrawColor = colour; }
+void SetBackColour(uint8_t colour) { state.BackColor = colour; }
+void SetTransparent(bool transparent) { state.Transparent = transparent ? 1 : 0; }
+void SetDrawPage(uint8_t page) { state.DrawPage = page; }
+void SelectSmallFont(uint16_t selector) { state.SmallFontSelector = selector; }
+void SelectLargeFont(uint16_t selector) { state.LargeFontSelector = selector; }
+void SetMainFont(uint16_t mainFont) { state.MainFontSetting = mainFont; }
 
 void ResetDrawingState() {
-  DrawColor = 15;
-  BackColor = 1;
-  Transparent = 1;
+  const DrawingState defaults;
+  state.DrawColor = defaults.DrawColor;
+  state.BackColor = defaults.BackColor;
+  state.Transparent = defaults.Transparent;
 }

@@ -25,12 +25,8 @@ extern const uint8_t TitleFont1[TitleFontBytes(20)];  // square with serifs
 extern const uint8_t TitleFont2[TitleFontBytes(24)];  // tall rounded
 extern const uint8_t TitleFont3[TitleFontBytes(20)];  // bold capitals, thin lower case
 
-// 1: BaseFont1 (BaseFont2 when MainFontSetting is 2); 2: Font2; 3: Font3;
-// 4: Font4; anything else: CapsFont. Starts at 0.
-extern uint16_t SmallFontSelector;
-// 1: TitleFont1; 3: TitleFont3; anything else: TitleFont2. Starts at 0.
-extern uint16_t LargeFontSelector;
-
+// The fonts the drawing state's SmallFontSelector and LargeFontSelector
+// choose (graphics/drawing_state.h).
 const uint8_t* SelectedSmallFont();
 
 struct TitleFont {
@@ -40,6 +36,8 @@ struct TitleFont {
   uint8_t opaqueLeftColumns;
 };
 TitleFont SelectedTitleFont();
+// The title font a LargeFontSelector value chooses.
+TitleFont TitleFontOf(uint16_t selector);
 
 // One 8 x 16 glyph of the selected small font with its top-left corner at
 // (x, y): set bits in DrawColor, clear bits in BackColor unless Transparent.

@@ -1,5 +1,9 @@
 #include "graphics/frame_window.h"
 
-uint8_t CurrentWindow = 0;
+namespace {
+uint8_t currentWindow = 0;
+}  // namespace
 
-void SelectWindow(uint8_t n) { CurrentWindow = n; }
+uint8_t CurrentWindow() { return currentWindow; }
+
+void SelectWindow(uint8_t n) { currentWindow = n; }

@@ -11,7 +11,7 @@ constexpr uint32_t kFrameWindowBytes = 65536;
 constexpr uint8_t kFrameWindowCount = platform::kFrameBufferBytes / kFrameWindowBytes;
 
 // The window selected last (0 at start).
-extern uint8_t CurrentWindow;
+uint8_t CurrentWindow();
 
 // Makes window n the current one; callers select it before a window copy.
 void SelectWindow(uint8_t n);

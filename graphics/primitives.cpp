@@ -5,6 +5,7 @@
 
 #include "graphics/drawing_state.h"
 #include "graphics/frame_rows.h"
+#include "graphics/screen.h"
 
 namespace {
 
@@ -14,14 +15,15 @@ constexpr uint32_t kLineBytes = platform::kScreenWidth;
 // pixels long.
 void DrawRun(uint32_t address, uint32_t length) {
   std::span<uint8_t> run = FrameRun(address, length);
-  if (!run.empty()) std::memset(run.data(), DrawColor, run.size());
+  if (!run.empty()) std::memset(run.data(), Drawing().DrawColor, run.size());
 }
 
 void DrawColumn(uint32_t address, uint32_t length) {
   uint8_t* frame = platform::FrameBuffer();
+  const uint8_t colour = Drawing().DrawColor;
   for (uint32_t i = 0; i < length && address < platform::kFrameBufferBytes;
        ++i, address += kLineBytes)
-    frame[address] = DrawColor;
+    frame[address] = colour;
 }
 
 }  // namespace
@@ -42,16 +44,18 @@ void FrameRect(uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2) {
 
 void FillRect(uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2) {
   CornerBox box = BoxFromCorners(x1, y1, x2, y2);
-  ForEachFrameRow(box.left, box.top, box.width, box.height, [](std::span<uint8_t> run, uint32_t) {
-    if (!run.empty()) std::memset(run.data(), DrawColor, run.size());
+  const uint8_t colour = Drawing().DrawColor;
+  ForEachFrameRow(box.left, box.top, box.width, box.height, [colour](std::span<uint8_t> run, uint32_t) {
+    if (!run.empty()) std::memset(run.data(), colour, run.size());
   });
 }
 
 void DrawLine(uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2) {
   uint8_t* frame = platform::FrameBuffer();
+  const uint8_t colour = Drawing().DrawColor;
   uint32_t address = DrawAddress(x1, y1);
   auto plot = [&] {
-    if (address < platform::kFrameBufferBytes) frame[address] = DrawColor;
+    if (address < platform::kFrameBufferBytes) frame[address] = colour;
   };
   plot();
   uint32_t dx = x2 >= x1 ? x2 - x1 : x1 - x2;

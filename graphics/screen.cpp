@@ -1,15 +1,18 @@
 #include "graphics/screen.h"
 
+#include "graphics/drawing_state.h"
 #include "platform/exit.h"
 
-uint8_t DrawPage = 0;
-bool BigVideoMemory = false;
-uint16_t MainFontSetting = 1;
+namespace {
+bool bigVideoMemory = false;
+}  // namespace
+
+bool BigVideoMemory() { return bigVideoMemory; }
 
 bool InitGraphics(uint16_t mainFont) {
-  MainFontSetting = mainFont;
+  SetMainFont(mainFont);
   if (!platform::SetGraphicsMode()) return false;
-  BigVideoMemory = platform::HasBigVideoMemory();
+  bigVideoMemory = platform::HasBigVideoMemory();
   platform::RegisterRelease(platform::ReleaseStage::VideoMode, "video mode", &LeaveGraphics);
   return true;
 }

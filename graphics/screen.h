@@ -1,22 +1,20 @@
-// The display: the FrameBuffer every primitive draws into, DrawPage, the
-// visible window over it, the colour table and the retrace clock.
+// The display: the FrameBuffer every primitive draws into, the visible
+// window over it, the colour table and the retrace clock.
 #pragma once
 
 #include <cstdint>
 
 #include "platform/video.h"
 
-// 0 or 5, in units of 65,536 bytes: 5 sends all drawing to the HiddenPage.
-extern uint8_t DrawPage;
-// The card lists the 1024 x 768 x 256 mode (at least 1 MB of video memory).
-extern bool BigVideoMemory;
-// A copy of the Main_Font setting (1 or 2) for the font selectors.
-extern uint16_t MainFontSetting;
+// The card lists the 1024 x 768 x 256 mode (at least 1 MB of video memory);
+// known after InitGraphics.
+bool BigVideoMemory();
 
 constexpr uint32_t kHiddenPageOffset = 5 * 65536;
 
-// Sets 640 x 480 x 256, clearing the whole FrameBuffer; false when the card
-// cannot. Registers LeaveGraphics as the run's release of the video mode.
+// Sets 640 x 480 x 256, clearing the whole FrameBuffer, and takes mainFont
+// as the drawing state's MainFontSetting; false when the card cannot.
+// Registers LeaveGraphics as the run's release of the video mode.
 bool InitGraphics(uint16_t mainFont);
 void RestoreTextMode();
 // Text mode when the graphics mode is still on, and the text cursor shown.

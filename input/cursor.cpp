@@ -3,6 +3,7 @@
 #include <span>
 
 #include "graphics/bitmap.h"
+#include "graphics/drawing_state.h"
 #include "graphics/screen.h"
 #include "input/cursors.h"
 #include "input/mouse_state.h"
@@ -24,7 +25,7 @@ struct CursorState {
 };
 CursorState cursor;
 
-bool OnVisiblePage() { return DrawPage == 0; }
+bool OnVisiblePage() { return Drawing().DrawPage == 0; }
 
 void PutBackground() {
   PutImage(static_cast<uint16_t>(cursor.savedX), static_cast<uint16_t>(cursor.savedY),

@@ -197,7 +197,7 @@ void StartMagazine() {
   InstallKeyboardHandler();
   if (!InitGraphics(settings.Main_Font)) StopWithoutGraphics();
   HideCursor();
-  if (!BigVideoMemory) settings.Turn_The_Page = 0;
+  if (!BigVideoMemory()) settings.Turn_The_Page = 0;
   keyboardHandlerInstalled = true;
   if (!line.noLogo && !externalMode && !restoringState)
     ShowLogos();

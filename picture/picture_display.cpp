@@ -43,7 +43,7 @@ void ApplyScreenPalette() {
 // message can be read wherever the picture was going.
 void ShowFatalMessage(std::string_view text, uint8_t colour) {
   ApplyScreenPalette();
-  DrawPage = 0;
+  SetDrawPage(0);
   MessageBox(text, colour);
 }
 
@@ -71,7 +71,7 @@ uint16_t CentringOffset(uint16_t room, uint16_t size) {
 void FillSurroundings(uint16_t x, uint16_t y, uint16_t width, uint16_t height) {
   const int below = y + height;
   const int beside = x + width;
-  DrawColor = 0;
+  SetDrawColour(0);
   if (y > 0) FillRect(0, 0, kLastScreenColumn, y);
   if (below < kLastScreenLine)
     FillRect(0, static_cast<uint16_t>(below), kLastScreenColumn, kLastScreenLine);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "content/extended_store.h"
+#include "graphics/drawing_state.h"
 #include "graphics/screen.h"
 #include "input/timer_ticks.h"
 #include "picture/picture_display.h"
@@ -106,7 +107,7 @@ class PageTurnEffectTest : public ::testing::Test {
     OptionsOpen = false;
     PageBandSaved = false;
     FadeInPending = false;
-    DrawPage = 0;
+    SetDrawPage(0);
     FillPages();
   }
   void TearDown() override {
@@ -119,7 +120,7 @@ class PageTurnEffectTest : public ::testing::Test {
     OptionsOpen = false;
     PageBandSaved = false;
     FadeInPending = false;
-    DrawPage = 0;
+    SetDrawPage(0);
     screenMode = 1;
   }
 };
@@ -136,7 +137,7 @@ TEST_F(PageTurnEffectTest, WipeCopiesTheBandInSixteenPassesPacedByTheTick) {
     ASSERT_TRUE(LineFromHiddenPage(y)) << "line " << y;
   ExpectOutsideBandUntouched();
   EXPECT_EQ(RevealMode, kRevealWipe);
-  EXPECT_EQ(DrawPage, 0);
+  EXPECT_EQ(Drawing().DrawPage, 0);
 
   // Every tick saw whole passes in order; the waits before the odd passes
   // saw 1, 3, ..., 15 of them, so the wipe spans at least eight ticks.
@@ -179,7 +180,7 @@ TEST_F(PageTurnEffectTest, RevealModesAndTheirGates) {
     ExpectOutsideBandUntouched();
     EXPECT_EQ(RevealMode, c.modeAfter);
     EXPECT_EQ(PageBandSaved, c.bandSaved);
-    EXPECT_EQ(DrawPage, 0);
+    EXPECT_EQ(Drawing().DrawPage, 0);
     EXPECT_LE(TickCount() - start, 1u) << "only the wipe waits for ticks";
   }
 }
@@ -193,11 +194,11 @@ TEST_F(PageTurnEffectTest, UseHiddenPageOnlyWithTheSettingOnAndTheOptionsClosed)
   for (const Case& c : cases) {
     settings.Turn_The_Page = c.turn;
     OptionsOpen = c.optionsOpen;
-    DrawPage = 0;
+    SetDrawPage(0);
     UseHiddenPage();
-    EXPECT_EQ(DrawPage, c.drawPage) << "turn " << c.turn << " options " << c.optionsOpen;
+    EXPECT_EQ(Drawing().DrawPage, c.drawPage) << "turn " << c.turn << " options " << c.optionsOpen;
     UseVisiblePage();
-    EXPECT_EQ(DrawPage, 0);
+    EXPECT_EQ(Drawing().DrawPage, 0);
   }
 }
 
@@ -211,7 +212,7 @@ TEST_F(PageTurnEffectTest, BandStoresKeepTheBandInTheWindowLayout) {
   for (int band : {kBackgroundBandBlock, kPageBandBlock}) {
     SCOPED_TRACE(testing::Message() << "band store " << band);
     FillPages();
-    DrawPage = 5;
+    SetDrawPage(5);
     SaveBand(band);  // from the HiddenPage
     for (int k = 0; k < 5; ++k) {
       std::vector<uint8_t> stored(pieces[k].length);
@@ -224,7 +225,7 @@ TEST_F(PageTurnEffectTest, BandStoresKeepTheBandInTheWindowLayout) {
           << "piece " << k;
     }
     // Onto the visible page, whose lines outside the band stay as they are.
-    DrawPage = 0;
+    SetDrawPage(0);
     RestoreBand(band);
     EXPECT_EQ(CopiedBandLines(), 353);
     ExpectOutsideBandUntouched();
@@ -266,17 +267,17 @@ TEST_F(PageTurnEffectTest, PageBandStoreIsLeftAloneWhileTheEffectCannotRun) {
 
 TEST_F(PageTurnEffectTest, ParkedPageComesInByTheFadeAndTheNextPageWipes) {
   settings.Turn_The_Page = 1;
-  DrawPage = 5;
+  SetDrawPage(5);
   ParkPageTurn();
   EXPECT_EQ(ParkedTurnSetting, 1);
   EXPECT_EQ(settings.Turn_The_Page, 0);
   EXPECT_EQ(RevealMode, kRevealNothing);
-  EXPECT_EQ(DrawPage, 0);
+  EXPECT_EQ(Drawing().DrawPage, 0);
 
   // Drawn now goes to the visible page; without a pending fade-in the
   // setting stays parked.
   UseHiddenPage();
-  EXPECT_EQ(DrawPage, 0);
+  EXPECT_EQ(Drawing().DrawPage, 0);
   uint64_t frames = FrameNumber();
   CompleteFadeIn();
   EXPECT_EQ(FrameNumber(), frames);

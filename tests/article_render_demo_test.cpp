@@ -103,7 +103,7 @@ class DemoRenderTest : public content_testing::ContentLoadTest {
     RevealMode = kRevealWipe;
     SlotCounter = 0;
     screenMode = 1;
-    DrawPage = 0;
+    SetDrawPage(0);
     ResetDrawingState();
     ContentLoadTest::TearDown();
   }

@@ -94,11 +94,11 @@ Bytes IndexedPicture(uint16_t width, uint16_t height, uint8_t index) {
 // the same rectangle filled with colour under (drawn on the HiddenPage).
 ::testing::AssertionResult LooksAsDrawn(int x, int y, int width, int height,
                                         const std::function<void()>& draw, uint8_t under = kBand) {
-  DrawPage = 5;
+  SetDrawPage(5);
   for (int r = 0; r < height; ++r)
     std::memset(Frame() + kHiddenPageOffset + (y + r) * 640 + x, under, width);
   draw();
-  DrawPage = 0;
+  SetDrawPage(0);
   for (int r = 0; r < height; ++r)
     for (int k = 0; k < width; ++k) {
       uint8_t want = Frame()[kHiddenPageOffset + (y + r) * 640 + x + k];
@@ -131,7 +131,7 @@ class PageRenderTest : public article_testing::ArticleTest {
     positionBar = {};
     ClearPageTables();
     screenMode = 1;
-    DrawPage = 0;
+    SetDrawPage(0);
     ResetDrawingState();
     ArticleTest::TearDown();
   }
@@ -197,7 +197,7 @@ TEST_F(PageRenderTest, CharactersTakeTheirCellsColoursAndFonts) {
       {16, kRow(4), 'x', 135, BaseFont1}, {24, kRow(4), 'y', 135, BaseFont1},
   };
   for (const Cell& c : cells) EXPECT_TRUE(ShowsGlyph(c.font, c.x, c.y, c.ch, c.colour));
-  EXPECT_EQ(SmallFontSelector, 1);
+  EXPECT_EQ(Drawing().SmallFontSelector, 1);
 }
 
 TEST_F(PageRenderTest, TitlesItalicStrikeThroughCrossOutAndDashesAreDrawn) {
@@ -214,9 +214,9 @@ TEST_F(PageRenderTest, TitlesItalicStrikeThroughCrossOutAndDashesAreDrawn) {
   Render(1);
 
   auto big = [](uint16_t style, int x, int y, uint8_t ch) {
-    LargeFontSelector = style;
-    DrawColor = 135;
-    Transparent = 1;
+    SelectLargeFont(style);
+    SetDrawColour(135);
+    SetTransparent(true);
     DrawBigChar(static_cast<uint16_t>(x), static_cast<uint16_t>(y), ch);
   };
   EXPECT_TRUE(LooksAsDrawn(16, kRow1, 40, 20, [&] {
@@ -225,7 +225,7 @@ TEST_F(PageRenderTest, TitlesItalicStrikeThroughCrossOutAndDashesAreDrawn) {
   }));
   EXPECT_TRUE(LooksAsDrawn(16, kRow(8), 16, 24, [&] { big(2, 16, kRow(8), 'C'); }));
   EXPECT_TRUE(LooksAsDrawn(16, kRow(3), 24, 16, [] {
-    DrawColor = 135;
+    SetDrawColour(135);
     DrawItalicText(16, kRow(3), "K");
     DrawChar(24, kRow(3), 'L');
   }));
@@ -483,10 +483,10 @@ TEST_F(PageRenderTest, TheFirstMatchOfEachLineIsHighlighted) {
   for (int x = 16; x < 48; ++x)
     for (int y = kRow(5); y < kRow(5) + 16; ++y) ASSERT_NE(Pixel(x, y), 71) << x << ", " << y;
   EXPECT_TRUE(LooksAsDrawn(16, kRow(6), 40, 16, [] {
-    BackColor = 71;
-    DrawColor = 71;
+    SetBackColour(71);
+    SetDrawColour(71);
     FillRect(16, kRow(6), 47, kRow(6) + 15);
-    DrawColor = 0;
+    SetDrawColour(0);
     DrawItalicText(16, kRow(6), "alma");
   }));
 }
@@ -503,9 +503,9 @@ TEST_F(PageRenderTest, TheIndicatorAndThePositionBarShowThePage) {
     ASSERT_NO_FATAL_FAILURE(
         LoadIssue({c.twoColumns ? TwoColumnText(43) : article_testing::NumberedLines(43)}));
     Render(c.page);
-    EXPECT_EQ(DrawColor, 135);
+    EXPECT_EQ(Drawing().DrawColor, 135);
     auto indicator = [&] {
-      DrawColor = 186;
+      SetDrawColour(186);
       DrawText(480, 51, c.shown);
     };
     EXPECT_TRUE(LooksAsDrawn(480, 51, 40, 16, indicator, 0)) << c.shown;
@@ -604,7 +604,7 @@ TEST_F(PageRenderTest, WithThePageTurnThePageIsComposedHiddenAndWipedIn) {
   EXPECT_TRUE(ShowsGlyph(BaseFont1, 16, kRow1, 'l', 135));
 
   Render(2);
-  EXPECT_EQ(DrawPage, 0);
+  EXPECT_EQ(Drawing().DrawPage, 0);
   EXPECT_TRUE(ShowsGlyph(BaseFont1, 56, kRow1, '2', 135));
   EXPECT_EQ(Pixel(16, kRow(10) + 5), kBand);  // page 2 has 9 lines
   for (int y = 68; y <= 420; ++y)

@@ -172,7 +172,7 @@ class TooManyLinesTest : public ArticleTest {
     SetTickWork(nullptr);
     RemoveTickHandler();
     RemoveKeyboardHandler();
-    DrawPage = 0;
+    SetDrawPage(0);
     ResetDrawingState();
     ArticleTest::TearDown();
   }
@@ -200,7 +200,7 @@ TEST_F(TooManyLinesTest, ShowsTheLimitAndEnds) {
   EXPECT_EQ(BlockHandle(1), 0) << "the machine was not given back";
 
   InitGraphics(1);
-  DrawColor = 68;
+  SetDrawColour(68);
   DrawText(static_cast<uint16_t>(boxLeft + 8), 242, message);
   std::vector<uint8_t> expected(platform::FrameBuffer() + 234 * 640,
                                 platform::FrameBuffer() + 266 * 640);

@@ -24,17 +24,17 @@ class FontsDrawingTest : public ::testing::Test {
     testing_support::StartHeadless();
     InitGraphics(1);
     ResetDrawingState();
-    DrawPage = 0;
-    SmallFontSelector = 1;
-    LargeFontSelector = 1;
-    DrawColor = kInk;
-    BackColor = kPaper;
+    SetDrawPage(0);
+    SelectSmallFont(1);
+    SelectLargeFont(1);
+    SetDrawColour(kInk);
+    SetBackColour(kPaper);
     FillFrame(kUntouched);
   }
   void TearDown() override {
-    SmallFontSelector = 0;
-    LargeFontSelector = 0;
-    MainFontSetting = 1;
+    SelectSmallFont(0);
+    SelectLargeFont(0);
+    SetMainFont(1);
   }
   static void FillFrame(uint8_t colour) {
     std::fill_n(platform::FrameBuffer(), platform::kFrameBufferBytes, colour);
@@ -94,9 +94,9 @@ TEST_F(FontsDrawingTest, SmallSelectorPicksTheFont) {
   const uint8_t code = 'g';
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "selector " << c.selector << ", Main_Font " << c.mainFont);
-    SmallFontSelector = c.selector;
-    MainFontSetting = c.mainFont;
-    Transparent = 0;
+    SelectSmallFont(c.selector);
+    SetMainFont(c.mainFont);
+    SetTransparent(false);
     DrawChar(16, 32, code);
     auto drawn = Cells(16, 32, 8, 16);
     EXPECT_EQ(drawn, SmallGlyph(c.font, code, '.'));
@@ -122,8 +122,8 @@ TEST_F(FontsDrawingTest, LargeSelectorPicksTheFontAndItsHeight) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "selector " << c.selector);
     FillFrame(kUntouched);
-    LargeFontSelector = c.selector;
-    Transparent = 1;
+    SelectLargeFont(c.selector);
+    SetTransparent(true);
     DrawBigChar(100, 50, 'A');
     for (uint32_t row = 0; row < 26; ++row) {
       uint16_t bits = row < c.height ? TitleRow(c.font, c.height, 'A', row) : 0;
@@ -138,7 +138,7 @@ TEST_F(FontsDrawingTest, OpaqueCellsPaintBackColorTransparentOnesKeepThePixels) 
   for (uint8_t transparent : {0, 1}) {
     SCOPED_TRACE(testing::Message() << "Transparent " << int(transparent));
     FillFrame(kUntouched);
-    Transparent = transparent;
+    SetTransparent(transparent);
     DrawText(0, 0, "Ab");
     char clear = transparent ? ' ' : '.';
     EXPECT_EQ(Cells(0, 0, 16, 16),
@@ -150,7 +150,7 @@ TEST_F(FontsDrawingTest, OpaqueCellsPaintBackColorTransparentOnesKeepThePixels) 
 }
 
 TEST_F(FontsDrawingTest, EmptyTextsDrawNothing) {
-  Transparent = 0;
+  SetTransparent(false);
   DrawText(0, 0, "");
   DrawItalicText(0, 0, "");
   DrawBigText(0, 0, 10, "");
@@ -160,7 +160,7 @@ TEST_F(FontsDrawingTest, EmptyTextsDrawNothing) {
 }
 
 TEST_F(FontsDrawingTest, DrawTextAdvancesEightPixelsAndWrapsPastColumn639) {
-  Transparent = 0;
+  SetTransparent(false);
   DrawText(624, 40, "xyz");
   // x and y at 624 and 632; z at 640, which is column 0 of the next line.
   EXPECT_EQ(Cells(624, 40, 16, 16),
@@ -171,11 +171,11 @@ TEST_F(FontsDrawingTest, DrawTextAdvancesEightPixelsAndWrapsPastColumn639) {
 TEST_F(FontsDrawingTest, WritesBeyondTheFrameBufferAreDropped) {
   // The last FrameBuffer line is 1023: a glyph at line 1016 keeps its top
   // eight rows; one at column 636 of line 1023 only the left half of row 0.
-  Transparent = 0;
+  SetTransparent(false);
   const uint32_t last = platform::kFrameBufferLines - 1;
   DrawChar(0, uint16_t(last - 7), 'W');
   DrawChar(636, uint16_t(last), 'W');
-  LargeFontSelector = 2;
+  SelectLargeFont(2);
   DrawBigChar(100, uint16_t(last - 3), 'W');
   DrawItalicText(200, uint16_t(last - 1), "W");
   auto glyph = SmallGlyph(BaseFont1, 'W', '.');
@@ -202,11 +202,11 @@ TEST_F(FontsDrawingTest, TitleGlyphsPaintTheirOpaqueColumnsOnly) {
     uint16_t selector;
     uint32_t height, firstOpaqueColumn;
   } cases[] = {{1, 20, 6}, {3, 20, 6}, {2, 24, 4}};
-  Transparent = 0;
+  SetTransparent(false);
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "selector " << c.selector);
     FillFrame(kUntouched);
-    LargeFontSelector = c.selector;
+    SelectLargeFont(c.selector);
     DrawBigChar(300, 100, ' ');
     std::string opaque =
         std::string(c.firstOpaqueColumn, ' ') + std::string(16 - c.firstOpaqueColumn, '.');
@@ -228,7 +228,7 @@ TEST_F(FontsDrawingTest, ItalicGlyphsLeanRightByPixelPosition) {
       if (position <= range.last) return range.shift;
     return 0;
   };
-  Transparent = 1;
+  SetTransparent(true);
   for (int code = 0x21; code < 0xFF; ++code) {
     SCOPED_TRACE(testing::Message() << "code " << code);
     FillFrame(kUntouched);
@@ -243,7 +243,7 @@ TEST_F(FontsDrawingTest, ItalicGlyphsLeanRightByPixelPosition) {
 }
 
 TEST_F(FontsDrawingTest, ItalicTextAdvancesEightPixelsAndNeverPaintsBackColor) {
-  Transparent = 0;
+  SetTransparent(false);
   DrawItalicText(0, 200, "lo");
   auto together = Cells(0, 200, 24, 16);
   FillFrame(kUntouched);

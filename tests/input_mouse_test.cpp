@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "graphics/drawing_state.h"
 #include "graphics/screen.h"
 #include "input/cursor.h"
 #include "input/cursors.h"
@@ -46,7 +47,7 @@ class MouseTest : public ::testing::Test {
   void SetUp() override {
     testing_support::StartHeadless();
     InitGraphics(1);
-    DrawPage = 0;
+    SetDrawPage(0);
     savedIssue_ = platform::IssueFilePath();
     std::string path = testing_support::MakeTempDir() + "cursors.bin";
     std::vector<uint8_t> images = CursorImages();
@@ -71,7 +72,7 @@ class MouseTest : public ::testing::Test {
     MinY = 0;
     MaxY = 479;
     settings = savedSettings_;
-    DrawPage = 0;
+    SetDrawPage(0);
   }
 
   // Moves the mouse by counts and lets PollMouse take it in.
@@ -276,12 +277,12 @@ TEST_F(MouseTest, ShowAfterHideWithoutReleaseDoesNotFollow) {
 
 TEST_F(MouseTest, NoCursorOperationDrawsWhileDrawingIntoTheHiddenPage) {
   ReleaseCursor();
-  DrawPage = 5;
+  SetDrawPage(5);
   Poll(40, 40);
   ShowCursor();
   RefreshCursor();
   MoveCursor();
-  DrawPage = 0;
+  SetDrawPage(0);
   EXPECT_EQ(std::count(Frame(), Frame() + platform::kFrameBufferBytes, 0),
             static_cast<long>(platform::kFrameBufferBytes));
 }

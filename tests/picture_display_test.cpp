@@ -63,7 +63,7 @@ class PictureDisplayTest : public content_testing::ContentLoadTest {
     FadeInPending = false;
     FirstDraw = false;
     screenMode = 1;
-    DrawPage = 0;
+    SetDrawPage(0);
     ResetDrawingState();
     ContentLoadTest::TearDown();
   }
@@ -96,7 +96,7 @@ TEST_F(PictureDisplayTest, FullScreenPicturesAreCentredOnBlackWithTheirOwnPalett
     Bytes pixels(size_t{c.width} * c.height);
     for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<uint8_t>(1 + i % 251);
     LoadPictures({{30, lbm_testing::Encoded(c.width, c.height, pixels, palette)}});
-    DrawColor = 15;
+    SetDrawColour(15);
     ShowPicture(0, 0, 30, kFullScreenPicture);
 
     int wrong = 0;
@@ -111,7 +111,7 @@ TEST_F(PictureDisplayTest, FullScreenPicturesAreCentredOnBlackWithTheirOwnPalett
     for (int i = 0; i < 256; ++i)
       ASSERT_EQ(Shown(i), Rgb(palette[i * 3] / 4, palette[i * 3 + 1] / 4, palette[i * 3 + 2] / 4))
           << "entry " << i;
-    EXPECT_EQ(DrawColor, 0);
+    EXPECT_EQ(Drawing().DrawColor, 0);
     EXPECT_TRUE(FirstDraw);
     FirstDraw = false;
   }
@@ -277,7 +277,7 @@ TEST_F(PictureFailureTest, MissingOrBlackPicturesEndAfterAMessageBox) {
     LoadPictures({{30, lbm_testing::Encoded(4, 1, Bytes(4, 0), Bytes(768, 0))}});
     std::memset(platform::FrameBuffer(), 0, 640 * 480);
     BlackPalette();
-    DrawPage = 5;
+    SetDrawPage(5);
     InstallKeyboardHandler();
     boxLeft = static_cast<uint16_t>(312 - 4 * c.text.size());
     textColour = c.colour;
@@ -296,7 +296,7 @@ TEST_F(PictureFailureTest, MissingOrBlackPicturesEndAfterAMessageBox) {
 
     // The text exactly: its colour's pixels against the text drawn alone.
     InitGraphics(1);
-    DrawColor = c.colour;
+    SetDrawColour(c.colour);
     DrawText(static_cast<uint16_t>(boxLeft + 8), 242, c.text);
     Bytes expected(platform::FrameBuffer() + 234 * 640, platform::FrameBuffer() + 266 * 640);
     for (size_t i = 0; i < expected.size(); ++i)

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "graphics/drawing_state.h"
 #include "graphics/screen.h"
 #include "input/keyboard_handler.h"
 #include "input/mouse_state.h"
@@ -143,8 +144,8 @@ TEST(ScreenTest, InitGraphicsClearsTheWholeFrameBuffer) {
   WriteFrameByte(991 * 640 + 639, 9);
   ASSERT_TRUE(InitGraphics(2));
   EXPECT_EQ(ReadFrameByte(991 * 640 + 639), 0);
-  EXPECT_EQ(MainFontSetting, 2);
-  EXPECT_TRUE(BigVideoMemory);
+  EXPECT_EQ(Drawing().MainFontSetting, 2);
+  EXPECT_TRUE(BigVideoMemory());
   RestoreTextMode();
 }
 

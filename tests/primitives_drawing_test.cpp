@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "graphics/drawing_state.h"
 #include "graphics/primitives.h"
 #include "tests/primitives_fixture.h"
 
@@ -68,7 +69,7 @@ TEST_F(PrimitivesDrawingTest, ShapesSetExactlyTheirPixels) {
 }
 
 TEST_F(PrimitivesDrawingTest, RunsAndRectanglesUseDrawColor) {
-  DrawColor = 0x8E;
+  SetDrawColour(0x8E);
   HLine(0, 0, 1);
   VLine(1, 0, 1);
   FrameRect(2, 0, 2, 0);
@@ -78,13 +79,31 @@ TEST_F(PrimitivesDrawingTest, RunsAndRectanglesUseDrawColor) {
 }
 
 TEST_F(PrimitivesDrawingTest, DrawPage5DrawsIntoTheHiddenPage) {
-  DrawPage = 5;
+  SetDrawPage(5);
   PutPixel(0, 0, 9);
   HLine(10, 0, 2);
   FillRect(0, 479, 1, 479);
   EXPECT_EQ(Painted(), (std::vector<Point>{{0, 512}, {10, 512}, {11, 512}, {0, 991}, {1, 991}}));
 }
 
+
+// Widgets on the visible page draw through a scope from inside a hidden-page
+// redraw; each scope must give back the page it found, nested or not.
+TEST_F(PrimitivesDrawingTest, ADrawPageScopeGivesBackThePageItFound) {
+  SetDrawPage(5);
+  {
+    const DrawPageScope visible(0);
+    PutPixel(0, 0, 9);
+    {
+      const DrawPageScope hidden(5);
+      PutPixel(1, 0, 9);
+    }
+    EXPECT_EQ(Drawing().DrawPage, 0);
+    PutPixel(2, 0, 9);
+  }
+  EXPECT_EQ(Drawing().DrawPage, 5);
+  EXPECT_EQ(Painted(), (std::vector<Point>{{0, 0}, {2, 0}, {1, 512}}));
+}
 // Every case starts inside the FrameBuffer and runs far past its end (1024
 // lines); what lies inside is drawn, the rest dropped.
 TEST_F(PrimitivesDrawingTest, WritesBeyondTheFrameBufferAreDropped) {
@@ -95,7 +114,7 @@ TEST_F(PrimitivesDrawingTest, WritesBeyondTheFrameBufferAreDropped) {
   } cases[] = {
       {"FillRect on the HiddenPage",
        [] {
-         DrawPage = 5;
+         SetDrawPage(5);
          FillRect(0, 500, 639, 600);
        },
        12 * 640},
@@ -115,7 +134,7 @@ TEST_F(PrimitivesDrawingTest, WritesBeyondTheFrameBufferAreDropped) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     InitGraphics(1);
-    DrawPage = 0;
+    SetDrawPage(0);
     c.draw();
     EXPECT_EQ(PaintedCount(), c.painted);
   }

@@ -25,9 +25,9 @@ class PrimitivesTest : public ::testing::Test {
     testing_support::StartHeadless();
     InitGraphics(1);
     ResetDrawingState();
-    DrawPage = 0;
+    SetDrawPage(0);
   }
-  void TearDown() override { DrawPage = 0; }
+  void TearDown() override { SetDrawPage(0); }
 };
 
 inline uint8_t Pixel(uint32_t x, uint32_t y) { return platform::FrameBuffer()[y * 640 + x]; }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "graphics/bitmap.h"
+#include "graphics/drawing_state.h"
 #include "graphics/primitives.h"
 #include "tests/primitives_fixture.h"
 
@@ -70,7 +71,7 @@ TEST_F(PrimitivesImageTest, ImageCopiesSkipOnlyTheirKeyColour) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    DrawColor = 0x55;
+    SetDrawColour(0x55);
     FillRect(0, 0, 639, 9);
     c.put(20, 3, BitmapOf(4, 2, image));
     Bytes expected;
@@ -98,7 +99,7 @@ TEST_F(PrimitivesImageTest, PixelBlocksPlainShiftedAndKeyed) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    DrawColor = 0x55;
+    SetDrawColour(0x55);
     FillRect(10, 10, 12, 11);
     c.put();
     EXPECT_EQ(Area(10, 10, 3, 2), c.expected);
@@ -106,7 +107,7 @@ TEST_F(PrimitivesImageTest, PixelBlocksPlainShiftedAndKeyed) {
 }
 
 TEST_F(PrimitivesImageTest, CopiesWrapPastColumn639AndLandOnTheDrawPage) {
-  DrawPage = 5;
+  SetDrawPage(5);
   PutImage(638, 0, BitmapOf(3, 1, {1, 2, 3}));
   PutPixels(639, 1, 2, 1, Bytes{4, 5});
   EXPECT_EQ(Painted(),

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "graphics/bitmap.h"
+#include "graphics/drawing_state.h"
 #include "graphics/primitives.h"
 #include "graphics/recolour.h"
 #include "tests/primitives_fixture.h"
@@ -65,9 +66,9 @@ TEST_F(PrimitivesRecolourTest, RecolouringChangesOnlyItsPixelsInsideTheRectangle
 
 TEST_F(PrimitivesRecolourTest, ShadeBandsOfALinkDarkenThenBrighten) {
   // A 16-line link, 3 pixels wide, with the key colour in its middle column.
-  DrawColor = 0x20;
+  SetDrawColour(0x20);
   FillRect(0, 0, 2, 15);
-  DrawColor = 0x7F;
+  SetDrawColour(0x7F);
   VLine(1, 0, 16);
   ShadeBands(0, 0, 3, 16, 0x7F, 0x8E, 4, 2);
   const int offsets[16] = {0, -1, -1, -2, -2, -3, -3, -4, -4, -3, -3, -2, -2, -1, -1, 0};

@@ -97,10 +97,10 @@ int CountColour(int x, int y, int width, int height, uint8_t colour) {
 }
 
 bool CellShows(int x, int y, uint8_t code, uint16_t font, uint8_t colour) {
-  const uint16_t selector = SmallFontSelector;
-  SmallFontSelector = font;
+  const uint16_t selector = Drawing().SmallFontSelector;
+  SelectSmallFont(font);
   const uint8_t* glyph = SelectedSmallFont() + 16 * code;
-  SmallFontSelector = selector;
+  SelectSmallFont(selector);
   for (int row = 0; row < 16; ++row)
     for (int column = 0; column < 8; ++column) {
       const bool set = (glyph[row] & (0x80 >> column)) != 0;
@@ -141,7 +141,7 @@ void UiTest::TearDown() {
   FadeInPending = false;
   FirstDraw = false;
   externalMode = false;
-  DrawPage = 0;
+  SetDrawPage(0);
   ResetDrawingState();
   ContentLoadTest::TearDown();
 }

@@ -84,9 +84,9 @@ constexpr uint16_t kScratchLine = 1000;
 void Label(Sheet& sheet, int x, int y, const std::string& text) {
   uint8_t* frame = platform::FrameBuffer();
   std::fill_n(frame + kScratchLine * 640, 16 * 640, uint8_t(0));
-  DrawColor = 1;
-  Transparent = 1;
-  SmallFontSelector = 1;
+  SetDrawColour(1);
+  SetTransparent(true);
+  SelectSmallFont(1);
   DrawText(0, kScratchLine, text.substr(0, 80));
   for (int row = 0; row < 16; ++row)
     for (int column = 0; column < 640; ++column)
@@ -141,12 +141,12 @@ void Icon(const Decoded& sheet, int x, int y, int n, int x1 = -1, int y1 = -1, i
 }
 
 void Write(int x, int y, uint8_t colour, const std::string& text, int opaqueBack = -1) {
-  DrawColor = colour;
-  Transparent = opaqueBack < 0 ? 1 : 0;
-  BackColor = uint8_t(std::max(opaqueBack, 0));
-  SmallFontSelector = 1;
+  SetDrawColour(colour);
+  SetTransparent(opaqueBack < 0);
+  SetBackColour(uint8_t(std::max(opaqueBack, 0)));
+  SelectSmallFont(1);
   DrawText(uint16_t(x), uint16_t(y), text);
-  Transparent = 1;
+  SetTransparent(true);
 }
 
 class Composer {
@@ -181,19 +181,19 @@ class Composer {
     Icon(sheet, 461, 428, 0, 88, 12, 97, 15);
     for (auto [row, colour] : {std::array{428, 136}, std::array{429, 140}, std::array{430, 143},
                                std::array{431, 141}}) {
-      DrawColor = uint8_t(colour);
+      SetDrawColour(uint8_t(colour));
       HLine(187, uint16_t(row), 274);
     }
     int sections = std::min<int>(int(Header().Sections.size()), 18);
     int top = 246 - 10 * sections;
-    LargeFontSelector = 3;
-    DrawColor = 130;
+    SelectLargeFont(3);
+    SetDrawColour(130);
     for (int k = 0; k < sections; ++k)
       DrawBigText(40, uint16_t(top + 21 * k), 11, Header().Sections[size_t(k)].title);
     int width = Header().ArticleListWidth;
     if (!Header().Sections.empty()) {
-      LargeFontSelector = 1;
-      DrawColor = 172;
+      SelectLargeFont(1);
+      SetDrawColour(172);
       const std::string& caption = Header().Sections[0].title;
       DrawBigText(uint16_t(609 - 4 * width - 10 * (int(caption.size()) / 2 + 1)), 95, 10, caption);
       int last = Header().Sections.size() > 1 ? Header().Sections[1].firstArticle - 1

@@ -58,10 +58,10 @@ const char* const kSamples[] = {
 constexpr uint16_t kGridLeft = 28, kPitch = 19, kPerRow = 32;
 
 void Label(uint16_t x, uint16_t y, uint8_t colour, const std::string& text) {
-  SmallFontSelector = 1;
-  MainFontSetting = 1;
-  DrawColor = colour;
-  Transparent = 1;
+  SelectSmallFont(1);
+  SetMainFont(1);
+  SetDrawColour(colour);
+  SetTransparent(true);
   DrawText(x, y, text);
 }
 
@@ -84,23 +84,24 @@ uint16_t DrawPanel(const SheetFont& font) {
       std::snprintf(hex, sizeof hex, "%02X", code);
       Label(0, cellY + (font.height - 16) / 2, kGrey, hex);
     }
-    MainFontSetting = font.mainFont;
-    DrawColor = kBlack;
-    BackColor = kCell;
-    Transparent = 0;
+    SetMainFont(font.mainFont);
+    SetDrawColour(kBlack);
+    SetBackColour(kCell);
+    SetTransparent(false);
     if (title) {
-      LargeFontSelector = font.selector;
+      SelectLargeFont(font.selector);
       DrawBigChar(x, cellY, uint8_t(code));
     } else {
-      SmallFontSelector = font.selector;
+      SelectSmallFont(font.selector);
       DrawChar(x, cellY, uint8_t(code));
     }
   }
   y += 8 * rowPitch + 6;
-  MainFontSetting = font.mainFont;
-  DrawColor = kBlack;
-  Transparent = 1;
-  SmallFontSelector = LargeFontSelector = font.selector;
+  SetMainFont(font.mainFont);
+  SetDrawColour(kBlack);
+  SetTransparent(true);
+  SelectSmallFont(font.selector);
+  SelectLargeFont(font.selector);
   for (const char* sample : kSamples) {
     // A title glyph starts 4 or 6 columns into its cell.
     if (title)

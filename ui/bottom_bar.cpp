@@ -3,6 +3,7 @@
 #include "content/extended_store.h"
 #include "content/shared_buffers.h"
 #include "graphics/bitmap.h"
+#include "graphics/drawing_state.h"
 #include "graphics/screen.h"
 #include "input/cursor.h"
 #include "input/mouse_state.h"
@@ -51,11 +52,9 @@ void RestoreWorkBuffer() { Fetch(kScratchBlock, WorkBuffer(), kBlockImageBytes);
 // Draws button's image out of a look's images at its place on the visible
 // page (the bar is never part of the HiddenPage).
 void PutButtonImage(int button, std::span<const uint8_t> images) {
-  const uint8_t page = DrawPage;
-  DrawPage = 0;
+  const DrawPageScope visiblePage(0);
   PutImage(ButtonRects[button].x1, ButtonRects[button].y1,
            images.subspan(ButtonImageOffset(button)));
-  DrawPage = page;
 }
 
 bool Inside(const ButtonRect& r, int16_t x, int16_t y) {
@@ -76,13 +75,13 @@ uint32_t ButtonImageOffset(int button) {
 
 void CutButtonImages(int block) {
   std::span<uint8_t> work = WorkBuffer();
-  const uint8_t page = DrawPage;
-  DrawPage = 0;
-  for (int b = 1; b <= kButtonCount; ++b) {
-    const ButtonRect& r = ButtonRects[b];
-    GetImage(r.x1, r.y1, r.x2, r.y2, work.subspan(ButtonImageOffset(b)));
+  {
+    const DrawPageScope visiblePage(0);
+    for (int b = 1; b <= kButtonCount; ++b) {
+      const ButtonRect& r = ButtonRects[b];
+      GetImage(r.x1, r.y1, r.x2, r.y2, work.subspan(ButtonImageOffset(b)));
+    }
   }
-  DrawPage = page;
   uint16_t result = 0;
   StoreToBlock(block, work.data(), kBlockImageBytes, 0, result);
 }

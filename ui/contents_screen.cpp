@@ -115,14 +115,14 @@ std::string TwoDigits(int n) {
 
 void DrawRowText(uint16_t y, std::string_view text, bool heading) {
   const uint16_t left = ArticleListLeft();
-  SmallFontSelector = heading ? kHeadingFont : kTitleFont;
-  DrawColor = heading ? kCaptionColour : kTitleColour;
+  SelectSmallFont(heading ? kHeadingFont : kTitleFont);
+  SetDrawColour(heading ? kCaptionColour : kTitleColour);
   for (size_t j = 1; j <= text.size(); ++j) {
     const char c = text[j - 1];
-    if (!heading && c == '(') DrawColor = kTitleNoteColour;
+    if (!heading && c == '(') SetDrawColour(kTitleNoteColour);
     DrawChar(static_cast<uint16_t>(left + 8 * j), y, static_cast<uint8_t>(c));
   }
-  SmallFontSelector = kTitleFont;
+  SelectSmallFont(kTitleFont);
 }
 
 uint16_t RowPictureY(char mark, int row) {
@@ -189,7 +189,7 @@ void BuildScreens() {
   ShowInterfacePicture(0, 0, kIconSheetPicture);
   CutInterfaceImages();
   if (externalMode) {
-    DrawColor = 0;
+    SetDrawColour(0);
     FillRect(0, 0, kExternalClearRight, kExternalClearBottom);
   }
 
@@ -223,9 +223,9 @@ void RestoreListBackground() {
 
 void DrawSectionList() {
   const bool shown = HideCursorForDrawing();
-  DrawColor = kSectionColour;
-  Transparent = 1;
-  LargeFontSelector = kSectionTitleFont;
+  SetDrawColour(kSectionColour);
+  SetTransparent(true);
+  SelectLargeFont(kSectionTitleFont);
   for (int k = 1; k <= VisibleSections(); ++k)
     DrawBigText(kSectionX, static_cast<uint16_t>(SectionListTop() + 21 * (k - 1)), kSectionSpacing,
                 SectionTitle(k));
@@ -234,12 +234,12 @@ void DrawSectionList() {
 
 void DrawArticleList() {
   const bool shown = HideCursorForDrawing();
-  Transparent = 1;
+  SetTransparent(true);
   const std::string caption = CaptionText(SectionTitle(ui.CurrentSection));
   const int captionX =
       (609 - 4 * Header().ArticleListWidth) - 10 * (static_cast<int>(caption.size()) / 2 + 1);
-  DrawColor = kCaptionColour;
-  LargeFontSelector = kCaptionFont;
+  SetDrawColour(kCaptionColour);
+  SelectLargeFont(kCaptionFont);
   DrawBigText(static_cast<uint16_t>(captionX), kListCaptionY, kCaptionSpacing, caption);
 
   std::vector<std::pair<HeadingPicture, int>> pictures;
@@ -269,14 +269,13 @@ void DrawArticleList() {
 }
 
 void DrawHeadLine() {
-  const uint8_t page = DrawPage;
-  DrawPage = 0;
+  const DrawPageScope visiblePage(0);
   const bool shown = HideCursorForDrawing();
   headLinePending = false;
   PutImage(kCaptionX, kCaptionY, HeadLineImage(kCaptionBackground));
-  DrawColor = kHeadLineColour;
-  Transparent = 1;
-  SmallFontSelector = kTitleFont;
+  SetDrawColour(kHeadLineColour);
+  SetTransparent(true);
+  SelectSmallFont(kTitleFont);
   if (screenMode == 1) {
     DrawText(kCaptionX, kCaptionY, Header().IssueCaption);
     const int pages = ListPagesFor(ArticlesInCurrentSection());
@@ -287,7 +286,6 @@ void DrawHeadLine() {
     DrawText(kCaptionX, kCaptionY, CaptionText(title));
   }
   ShowCursorAfterDrawing(shown);
-  DrawPage = page;
 }
 
 void RedrawFrame() {

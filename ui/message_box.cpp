@@ -39,18 +39,17 @@ void MessageBox(std::string_view text, uint8_t colour) {
   const uint16_t right = static_cast<uint16_t>(left + 8 * n + 16);
   const uint16_t top = static_cast<uint16_t>(DisplayStartLine() + kBoxOffset);
   const uint16_t bottom = static_cast<uint16_t>(top + kBoxLines - 1);
-  const uint8_t page = DrawPage;
-  DrawPage = 0;
+  const DrawPageScope visiblePage(0);
 
   HideCursor();
   std::vector<uint8_t> under(ImageSize(left, top, right, bottom));
   GetImage(left, top, right, bottom, under);
   ShadowArea(left, static_cast<uint16_t>(top + 1), static_cast<uint16_t>(right - left + 1),
              kBoxLines - 2, kShadowMark, kShadowRest);
-  DrawColor = kFrameColour;
+  SetDrawColour(kFrameColour);
   FrameRect(left, top, right, bottom);
-  DrawColor = colour;
-  Transparent = 1;
+  SetDrawColour(colour);
+  SetTransparent(true);
   DrawText(static_cast<uint16_t>(left + 8), static_cast<uint16_t>(DisplayStartLine() + kTextOffset),
            text);
   CursorShape = kWaitCursor;
@@ -70,5 +69,4 @@ void MessageBox(std::string_view text, uint8_t colour) {
   CursorShape = ui.SaveMode ? kSaveCursor : kNormalCursor;
   ReleaseCursor();
   ShowCursor();
-  DrawPage = page;
 }

@@ -30,7 +30,7 @@ int16_t StepTowards(int16_t from, int16_t to) {
 
 void DrawThumb(int16_t left, int16_t right) {
   const uint16_t bottom = kTrackTop + 3;
-  DrawColor = kTrackColour;
+  SetDrawColour(kTrackColour);
   FillRect(kTrackLeft, kTrackTop, static_cast<uint16_t>(left), bottom);
   FillRect(static_cast<uint16_t>(right), kTrackTop, kTrackRight, bottom);
   PutImage(static_cast<uint16_t>(left), kTrackTop, HeadLineImage(kThumbLeftEnd));
@@ -38,7 +38,7 @@ void DrawThumb(int16_t left, int16_t right) {
            HeadLineImage(kThumbRightEnd));
   const int body = std::max(0, right - left - 2 * (kEndImageWidth - 1));
   for (uint16_t row = 0; row < 4; ++row) {
-    DrawColor = kBodyColours[row];
+    SetDrawColour(kBodyColours[row]);
     HLine(static_cast<uint16_t>(left + kEndImageWidth - 1), kTrackTop + row,
           static_cast<uint16_t>(body));
   }
@@ -46,12 +46,10 @@ void DrawThumb(int16_t left, int16_t right) {
 
 // The bar lies on the visible page, where the cursor may be over it.
 void DrawThumbOnScreen() {
-  const uint8_t page = DrawPage;
-  DrawPage = 0;
+  const DrawPageScope visiblePage(0);
   const bool shown = HideCursorForDrawing();
   DrawThumb(positionBar.thumbLeft, positionBar.thumbRight);
   ShowCursorAfterDrawing(shown);
-  DrawPage = page;
 }
 
 }  // namespace

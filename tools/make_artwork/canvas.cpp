@@ -6,6 +6,7 @@
 #include "graphics/drawing_state.h"
 #include "graphics/fonts.h"
 #include "graphics/primitives.h"
+#include "graphics/screen.h"
 #include "platform/video.h"
 
 namespace art {
@@ -26,20 +27,20 @@ void Pixel(int x, int y, uint8_t colour) { PutPixel(U(x), U(y), colour); }
 uint8_t PixelAt(int x, int y) { return ReadFrameByte(DrawAddress(U(x), U(y))); }
 
 void Fill(Rect r, uint8_t colour) {
-  DrawColor = colour;
+  SetDrawColour(colour);
   FillRect(U(r.x1), U(r.y1), U(r.x2), U(r.y2));
 }
 
 void Outline(Rect r, uint8_t colour) {
-  DrawColor = colour;
+  SetDrawColour(colour);
   FrameRect(U(r.x1), U(r.y1), U(r.x2), U(r.y2));
 }
 
 void Bevel(Rect r, uint8_t light, uint8_t dark) {
-  DrawColor = light;
+  SetDrawColour(light);
   HLine(U(r.x1), U(r.y1), U(r.Width()));
   VLine(U(r.x1), U(r.y1), U(r.Height()));
-  DrawColor = dark;
+  SetDrawColour(dark);
   HLine(U(r.x1 + 1), U(r.y2), U(r.Width() - 1));
   VLine(U(r.x2), U(r.y1 + 1), U(r.Height() - 1));
 }
@@ -70,16 +71,16 @@ void VerticalBlend(Rect r, std::span<const uint8_t> ramp) {
 }
 
 void Text(int x, int y, std::string_view text, const TextStyle& style) {
-  SmallFontSelector = style.font;
-  MainFontSetting = style.mainFont;
-  Transparent = 1;
+  SelectSmallFont(style.font);
+  SetMainFont(style.mainFont);
+  SetTransparent(true);
   for (size_t i = 0; i < text.size(); ++i) {
     int cx = x + static_cast<int>(i) * style.spacing;
     if (style.shadow >= 0) {
-      DrawColor = static_cast<uint8_t>(style.shadow);
+      SetDrawColour(static_cast<uint8_t>(style.shadow));
       DrawChar(U(cx + 1), U(y + 1), static_cast<uint8_t>(text[i]));
     }
-    DrawColor = style.colour;
+    SetDrawColour(style.colour);
     DrawChar(U(cx), U(y), static_cast<uint8_t>(text[i]));
   }
 }
@@ -113,7 +114,7 @@ void HotkeyText(int x, int y, std::string_view text, const TextStyle& style, uin
 
 void ScaledTitle(int x, int y, std::string_view text, uint16_t largeFont, int spacing, int scale,
                  std::span<const uint8_t> ramp, uint8_t outline, uint8_t shadow) {
-  LargeFontSelector = largeFont;
+  SelectLargeFont(largeFont);
   TitleFont font = SelectedTitleFont();
   auto bitSet = [&](uint8_t code, int row, int column) {
     size_t base = 2u * font.height * code + 2u * static_cast<size_t>(row) + 1;

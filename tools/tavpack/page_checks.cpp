@@ -23,10 +23,7 @@ namespace {
 // line.
 bool ReachesBelowItsRow(const LineWalk& walk) {
   if (walk.titleStyle == 0) return false;
-  const uint16_t kept = LargeFontSelector;
-  LargeFontSelector = static_cast<uint16_t>(walk.titleStyle);
-  const TitleFont font = SelectedTitleFont();
-  LargeFontSelector = kept;
+  const TitleFont font = TitleFontOf(static_cast<uint16_t>(walk.titleStyle));
   return std::any_of(walk.items.begin(), walk.items.end(), [&](const LineItem& item) {
     if (item.type != LineItemType::Character || item.inCaption) return false;
     for (uint32_t row = kCellHeight; row < font.height; ++row) {
