@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/console.h"
+#include "platform/code_page.h"
 
 bool SafeFileName(std::string_view name) {
   if (name.empty() || name.front() == '.') return false;

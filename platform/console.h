@@ -1,12 +1,15 @@
 // The 80 x 25 text console: a cell model with attributes, a cursor and a
 // text window, as the DOS text screen. Texts are code page 437 bytes with
-// the Hungarian letters. Teletype output also goes to standard output
-// (ANSI colours on a terminal, plain UTF-8 lines otherwise).
+// the Hungarian letters, shown in UTF-8 through platform/code_page.h.
+// Teletype output also goes to standard output (ANSI colours on a
+// terminal, plain UTF-8 lines otherwise).
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "platform/code_page.h"
 
 namespace platform {
 
@@ -60,10 +63,5 @@ bool ConsoleCursorVisible();
 
 // The text screen as UTF-8, one line per row, trailing blanks cut.
 std::string ConsoleText();
-
-// Converts code page 437 bytes (with the Hungarian letters) to UTF-8, and
-// UTF-8 back to those bytes ('?' for characters it lacks).
-std::string Cp437ToUtf8(std::string_view bytes);
-std::string Utf8ToCp437(std::string_view text);
 
 }  // namespace platform

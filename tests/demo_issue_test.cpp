@@ -25,7 +25,7 @@
 #include "picture/lbm_decoder.h"
 #include "picture/lbm_encoder.h"
 #include "tests/test_platform.h"
-#include "tools/tavpack/code_page.h"
+#include "tools/tavpack/source_text.h"
 
 #ifdef TAVIRON_DEMO_SOURCES
 #include "tests/tavpack_fixture.h"

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "tools/tavpack/code_page.h"
 #include "tools/tavpack/ini_text.h"
 #include "tools/tavpack/line_wrap.h"
 #include "tools/tavpack/markup.h"
+#include "tools/tavpack/source_text.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 #include <filesystem>
 
 #include "content/content_writer.h"
-#include "tools/tavpack/code_page.h"
 #include "tools/tavpack/commands.h"
 #include "tools/tavpack/host_files.h"
 #include "tools/tavpack/interface_set.h"
@@ -10,6 +9,7 @@
 #include "tools/tavpack/manifest.h"
 #include "tools/tavpack/reader_findings.h"
 #include "tools/tavpack/section_checks.h"
+#include "tools/tavpack/source_text.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 
 #include "content/label_table.h"
 #include "tools/tavpack/article_text.h"
-#include "tools/tavpack/code_page.h"
 #include "tools/tavpack/embedded_sources.h"
 #include "tools/tavpack/file_catalogue.h"
 #include "tools/tavpack/host_files.h"
 #include "tools/tavpack/label_collection.h"
 #include "tools/tavpack/page_checks.h"
 #include "tools/tavpack/reference_check.h"
+#include "tools/tavpack/source_text.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "content/label_table.h"
-#include "tools/tavpack/code_page.h"
 #include "tools/tavpack/markup.h"
+#include "tools/tavpack/source_text.h"
 
 namespace {
 

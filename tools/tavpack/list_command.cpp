@@ -4,12 +4,12 @@
 
 #include "content/content_writer.h"
 #include "content/label_table.h"
-#include "tools/tavpack/code_page.h"
 #include "tools/tavpack/commands.h"
 #include "tools/tavpack/file_catalogue.h"
 #include "tools/tavpack/file_roles.h"
 #include "tools/tavpack/host_files.h"
 #include "tools/tavpack/issue_assembly.h"
+#include "tools/tavpack/source_text.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include "graphics/fonts.h"
 #include "picture/free_slots.h"
 #include "tools/tavpack/article_sections.h"
-#include "tools/tavpack/code_page.h"
 #include "tools/tavpack/lent_colours.h"
 #include "tools/tavpack/reader_line_walk.h"
+#include "tools/tavpack/source_text.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "graphics/fonts.h"
-#include "tools/tavpack/code_page.h"
+#include "tools/tavpack/source_text.h"
 
 namespace {
 

@@ -17,7 +17,6 @@
 #include "content/label_table.h"
 #include "picture/lbm_encoder.h"
 #include "tools/tavpack/article_text.h"
-#include "tools/tavpack/code_page.h"
 #include "tools/tavpack/commands.h"
 #include "tools/tavpack/embedded_sources.h"
 #include "tools/tavpack/file_catalogue.h"
@@ -29,6 +28,7 @@
 #include "tools/tavpack/markup.h"
 #include "tools/tavpack/page_checks.h"
 #include "tools/tavpack/section_checks.h"
+#include "tools/tavpack/source_text.h"
 
 namespace {
 

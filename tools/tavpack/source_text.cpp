@@ -1,33 +1,14 @@
-#include "tools/tavpack/code_page.h"
+#include "tools/tavpack/source_text.h"
 
-#include <array>
 #include <cstdint>
 
+#include "platform/code_page.h"
 #include "tools/tavpack/markup.h"
 
 namespace {
 
-// The character of every byte from 0x80 on: code page 437 with the
-// Hungarian letters in place of the glyphs they displace, 0x80 the low
-// double quote and 0x9E the joining dash.
-constexpr std::array<char32_t, 128> kUpperHalf = {
-    0x201E, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7,  // 80
-    0x00EA, 0x00EB, 0x00E8, 0x00EF, 0x00EE, 0x00CD, 0x00C4, 0x00C1,  // 88
-    0x00C9, 0x00E6, 0x00C6, 0x0151, 0x00F6, 0x00D3, 0x0171, 0x00DA,  // 90
-    0x0170, 0x00D6, 0x00DC, 0x00A2, 0x00A3, 0x00A5, 0x2013, 0x0192,  // 98
-    0x00E1, 0x00ED, 0x00F3, 0x00FA, 0x00F1, 0x00D1, 0x00AA, 0x0150,  // A0
-    0x00BF, 0x2310, 0x00AC, 0x00BD, 0x00BC, 0x00A1, 0x00AB, 0x00BB,  // A8
-    0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x2561, 0x2562, 0x2556,  // B0
-    0x2555, 0x2563, 0x2551, 0x2557, 0x255D, 0x255C, 0x255B, 0x2510,  // B8
-    0x2514, 0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x255E, 0x255F,  // C0
-    0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550, 0x256C, 0x2567,  // C8
-    0x2568, 0x2564, 0x2565, 0x2559, 0x2558, 0x2552, 0x2553, 0x256B,  // D0
-    0x256A, 0x2518, 0x250C, 0x2588, 0x2584, 0x258C, 0x2590, 0x2580,  // D8
-    0x03B1, 0x00DF, 0x0393, 0x03C0, 0x03A3, 0x03C3, 0x00B5, 0x03C4,  // E0
-    0x03A6, 0x0398, 0x03A9, 0x03B4, 0x221E, 0x03C6, 0x03B5, 0x2229,  // E8
-    0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248,  // F0
-    0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,  // F8
-};
+using platform::AppendUtf8;
+using platform::DecodeUtf8;
 
 // The commands that take no argument.
 constexpr std::string_view kCommandLetters = "NYGBRWIiCc/\\Ll";
@@ -40,51 +21,12 @@ bool ByteOfCharacter(char32_t c, uint8_t& byte) {
     return true;
   }
   if (c == 0x2014) c = 0x2013;
-  for (size_t i = 0; i < kUpperHalf.size(); ++i) {
-    if (kUpperHalf[i] == c) {
-      byte = static_cast<uint8_t>(0x80 + i);
-      return true;
-    }
-  }
-  return false;
+  return platform::UpperByteOf(c, platform::Glyphs::Text, byte);
 }
 
-// Decodes the UTF-8 character at text[at]; false for a malformed one.
-bool DecodeUtf8(std::string_view text, size_t at, char32_t& c, size_t& length) {
-  uint8_t b = static_cast<uint8_t>(text[at]);
-  if (b < 0x80) {
-    c = b;
-    length = 1;
-    return true;
-  }
-  int extra = b >= 0xF0 && b < 0xF5   ? 3
-              : b >= 0xE0 && b < 0xF0 ? 2
-              : b >= 0xC2 && b < 0xE0 ? 1
-                                      : -1;
-  if (extra < 0 || at + extra >= text.size()) return false;
-  c = b & (0x3F >> extra);
-  for (int i = 1; i <= extra; ++i) {
-    uint8_t next = static_cast<uint8_t>(text[at + i]);
-    if ((next & 0xC0) != 0x80) return false;
-    c = (c << 6) | (next & 0x3F);
-  }
-  static constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
-  if (c < kSmallest[extra] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
-  length = 1 + extra;
-  return true;
-}
-
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
+// A byte written as the character it shows.
+void AppendCharacter(std::string& out, uint8_t byte) {
+  AppendUtf8(out, platform::CharacterOf(byte, platform::Glyphs::Text));
 }
 
 bool AllDigits(std::string_view text) {
@@ -225,11 +167,7 @@ std::string CodePageToSource(std::string_view bytes, bool escapeEdges) {
     } else if (b == kCommandByte && next == kInitialLetterCommand && at(i + 2) >= 0x20 &&
                at(i + 2) != kCommandByte && at(i + 2) != '}') {
       out += "{@initial ";
-      uint8_t letter = at(i + 2);
-      if (letter < 0x80)
-        out += static_cast<char>(letter);
-      else
-        AppendUtf8(out, kUpperHalf[letter - 0x80]);
+      AppendCharacter(out, at(i + 2));
       out += '}';
       i += 3;
     } else if (b == kTitlePrefixByte && (next == '1' || next == '2')) {
@@ -245,10 +183,7 @@ std::string CodePageToSource(std::string_view bytes, bool escapeEdges) {
       out += '}';
       ++i;
     } else {
-      if (b < 0x80)
-        out += static_cast<char>(b);
-      else
-        AppendUtf8(out, kUpperHalf[b - 0x80]);
+      AppendCharacter(out, b);
       ++i;
     }
   }

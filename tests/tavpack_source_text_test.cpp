@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "tools/tavpack/code_page.h"
+#include "tools/tavpack/source_text.h"
 
 namespace {
 
-TEST(TavpackCodePage, ConvertsLettersAndMarkup) {
+TEST(TavpackSourceText, ConvertsLettersAndMarkup) {
   struct Case {
     std::string source;
     std::string bytes;
@@ -40,7 +40,7 @@ TEST(TavpackCodePage, ConvertsLettersAndMarkup) {
   }
 }
 
-TEST(TavpackCodePage, RefusesWithTheColumn) {
+TEST(TavpackSourceText, RefusesWithTheColumn) {
   struct Case {
     std::string source;
     int column;
@@ -51,6 +51,7 @@ TEST(TavpackCodePage, RefusesWithTheColumn) {
       {"a\tb", 2, "U+0009"},      {"ab{@zz}", 3, "unknown markup {@zz}"},
       {"ab{@Y", 3, "not closed"}, {"x\xC3", 2, "not valid UTF-8"},
       {"ô", 1, "U+00F4"},  // its byte shows ő
+      {"a😀", 2, "U+01F600 '😀'"},
   };
   for (const Case& c : cases) {
     std::string bytes;
@@ -64,7 +65,7 @@ TEST(TavpackCodePage, RefusesWithTheColumn) {
 
 // Every byte value, alone and in the sequences that look like markup,
 // comes back from its source form unchanged.
-TEST(TavpackCodePage, EveryByteComesBack) {
+TEST(TavpackSourceText, EveryByteComesBack) {
   std::string all;
   for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
   const std::string samples[] = {
