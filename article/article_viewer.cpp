@@ -60,7 +60,7 @@ bool Enter(uint16_t article) {
   LastKeyText.clear();
   if (!externalMode && !ArticleLoaded(article)) LoadText(article, true, true);
   StartHistory(article);
-  if (int picture = 0; PictureOnlyArticle(picture)) {
+  if (int picture = 0; PictureOnlyArticle(textWindow, picture)) {
     ShowPictureArticle(picture);
     return false;
   }

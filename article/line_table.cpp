@@ -30,7 +30,7 @@ void BuildLineTable() {
 
   // n counts the lines so far; a label line takes no entry (the line
   // before it keeps its own end).
-  uint32_t length = textWindow.textLength;
+  uint32_t length = textWindow.Length();
   size_t n = 1;
   starts[0] = 1;
   bool afterLabel = ReadTextByte(1) == kLabelLineMark;

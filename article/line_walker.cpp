@@ -11,11 +11,12 @@ constexpr size_t kPopupTargetBytes = 64;    // "!!" and the label
 
 // One walk of one line.
 struct Walker {
+  const TextView& text;
   PageWalk& page;
   LineWalk& walk;
   uint32_t p = 0;
 
-  uint8_t Byte(uint32_t position) const { return ReadTextByte(position); }
+  uint8_t Byte(uint32_t position) const { return text.Byte(position); }
 
   void Add(LineItemType type, uint32_t position, uint16_t value = 0, int16_t x = 0,
            uint8_t byte = 0) {
@@ -35,11 +36,11 @@ struct Walker {
   }
 
   // The command at p (p + 1 holds its letter, which is taken even beyond
-  // the walked end).
+  // the walked end, and its extra bytes follow).
   void Command() {
     uint32_t at = p;
     uint8_t letter = Byte(p + 1);
-    p += 2;
+    p += CommandLength(letter);
     uint8_t colour;
     if (CommandColour(letter, colour)) {
       Add(LineItemType::Colour, at, colour, 0, letter);
@@ -53,20 +54,18 @@ struct Walker {
       case '/': Add(LineItemType::CrossOutStart, at, 0, walk.cursor.NextCellX()); break;
       case '\\': Add(LineItemType::CrossOutEnd, at, 0, walk.cursor.NextCellX()); break;
       case 'F': {
-        uint8_t digit = Byte(p);
+        uint8_t digit = Byte(at + 2);
         if (digit >= '1' && digit <= '8') Add(LineItemType::Font, at, digit - '0');
-        p += 1;
         break;
       }
       case 'P':
-        Add(LineItemType::Picture, at, static_cast<uint16_t>(ThreeDigitNumber(p)), PictureCellX());
-        p += 3;
+        Add(LineItemType::Picture, at, static_cast<uint16_t>(ThreeDigitNumber(text, at + 2)),
+            PictureCellX());
         break;
       case kInitialLetterCommand: {
-        uint8_t initial = Byte(p);
+        uint8_t initial = Byte(at + 2);
         Add(LineItemType::InitialLetter, at, static_cast<uint16_t>(InitialLetterPicture(initial)),
             PictureCellX(), initial);
-        p += 1;
         break;
       }
       default:  // L, l and unknown letters: nothing to draw
@@ -231,25 +230,29 @@ const char* LineWalkErrorText(LineWalkError error) {
   }
 }
 
-LineWalkError WalkLine(int line, const LinePlacement& placement, PageWalk& page, LineWalk& walk) {
-  bool displayed = line >= 1 && line < LineCount;
+LineWalkError WalkLine(const TextView& text, const TextLine& line, const LinePlacement& placement,
+                       PageWalk& page, LineWalk& walk) {
   walk.items.clear();
-  walk.start = LineStart(line);
-  walk.end = LineEnd(line);
-  walk.prefix = displayed ? ReadLinePrefix(walk.start) : LinePrefix{};
+  walk.start = line.start;
+  walk.end = line.end;
+  walk.prefix = ReadLinePrefix(text, line.start);
   walk.titleStyle = walk.prefix.TitleStyle();
   walk.rowTop = static_cast<int16_t>(kRowTopBase + kCellHeight * placement.row + placement.originY);
   walk.columnLeft =
       static_cast<int16_t>(kCellWidth * (placement.firstCell + 1) + placement.originX);
   walk.cursor = StartRow(placement, walk.prefix);
-  walk.walkedEnd = 0;
-  if (!displayed) return LineWalkError::None;
-
   // An empty line ends before it starts; the walk then takes nothing.
-  int64_t walkedEnd = static_cast<int64_t>(walk.end) - TrailingSkip(walk.end);
+  int64_t walkedEnd = static_cast<int64_t>(line.end) - TrailingSkip(text, line.end);
   walk.walkedEnd = walkedEnd < 0 ? 0 : static_cast<uint32_t>(walkedEnd);
-  Walker walker{page, walk};
+  Walker walker{text, page, walk};
   return walker.Run();
+}
+
+LineWalkError WalkLine(int line, const LinePlacement& placement, PageWalk& page, LineWalk& walk) {
+  if (line >= 1 && line < LineCount)
+    return WalkLine(textWindow, {LineStart(line), LineEnd(line)}, placement, page, walk);
+  walk = LineWalk{};
+  return LineWalkError::None;
 }
 
 LineWalkError FinishPageWalk(const PageWalk& page) {

@@ -1,9 +1,9 @@
-// The one reading of a displayed line that the page renderer, the find and
-// the export share: the line's prefix and ending are taken off, commands
-// and links are parsed, and what remains comes out as a sequence of items
-// with their cell positions. Links may run over up to three lines and
-// chained links refer to earlier links of the page, so lines are walked in
-// page order through one PageWalk.
+// The one reading of a displayed line that the page renderer, the find,
+// the export and the builder's checks share: the line's prefix and ending
+// are taken off, commands and links are parsed, and what remains comes out
+// as a sequence of items with their cell positions. Links may run over up
+// to three lines and chained links refer to earlier links of the page, so
+// lines are walked in page order through one PageWalk.
 //
 //   PageWalk page;
 //   StartPageWalk(page);
@@ -25,6 +25,7 @@
 
 #include "article/markup.h"
 #include "article/page_layout.h"
+#include "article/text_view.h"
 
 enum class LineItemType : uint8_t {
   Character,      // byte in the cell at x; inCaption: part of a link caption
@@ -100,9 +101,12 @@ enum class LineWalkError : uint8_t {
 // bezárva"; empty for None.
 const char* LineWalkErrorText(LineWalkError error);
 
-// Walks displayed line `line` (1 ... LineCount - 1; any other line gives no
-// items) placed as `placement`. Items come in text order. On an error the
-// items up to it are kept.
+// Walks the displayed line `line` of `text` placed as `placement`. Items
+// come in text order. On an error the items up to it are kept.
+LineWalkError WalkLine(const TextView& text, const TextLine& line, const LinePlacement& placement,
+                       PageWalk& page, LineWalk& walk);
+// The same for displayed line n (1 ... LineCount - 1) of the current text;
+// any other line gives no items.
 LineWalkError WalkLine(int line, const LinePlacement& placement, PageWalk& page, LineWalk& walk);
 // After the page's last line: PageEndsInLink when a link is still open.
 LineWalkError FinishPageWalk(const PageWalk& page);

@@ -1,7 +1,5 @@
 #include "article/markup.h"
 
-#include "article/text_window.h"
-
 namespace {
 
 bool IsDigit(uint8_t b) { return b >= '0' && b <= '9'; }
@@ -31,6 +29,20 @@ bool LinkKindOf(uint8_t kindByte, LinkKind& kind) {
   }
 }
 
+bool OpensLink(uint8_t byte, uint8_t next) {
+  LinkKind kind;
+  return byte == kLinkOpen && LinkKindOf(next, kind);
+}
+
+int CommandLength(uint8_t letter) {
+  switch (letter) {
+    case 'F':
+    case kInitialLetterCommand: return 3;
+    case 'P': return 5;
+    default: return 2;
+  }
+}
+
 int InitialLetterPicture(uint8_t letter) {
   int position = 0;
   for (size_t i = 0; i < kInitialLetterAlphabet.size(); ++i)
@@ -39,10 +51,10 @@ int InitialLetterPicture(uint8_t letter) {
   return position == 0 ? 0 : 99 + position;
 }
 
-int ThreeDigitNumber(uint32_t position) {
+int ThreeDigitNumber(const TextView& text, uint32_t position) {
   int number = 0;
   for (uint32_t i = 0; i < 3; ++i) {
-    uint8_t b = ReadTextByte(position + i);
+    uint8_t b = text.Byte(position + i);
     if (!IsDigit(b)) return 0;
     number = 10 * number + (b - '0');
   }
@@ -59,9 +71,9 @@ std::optional<uint16_t> ThreeDigitNumber(std::string_view text) {
   return number;
 }
 
-LinePrefix ReadLinePrefix(uint32_t lineStart) {
+LinePrefix ReadLinePrefix(const TextView& text, uint32_t lineStart) {
   LinePrefix prefix;
-  switch (ReadTextByte(lineStart)) {
+  switch (text.Byte(lineStart)) {
     case kSkipPrefix:
       prefix.kind = LinePrefixKind::Skip;
       prefix.length = 4;
@@ -69,45 +81,46 @@ LinePrefix ReadLinePrefix(uint32_t lineStart) {
     case kJustifyPrefix:
       prefix.kind = LinePrefixKind::Justify;
       prefix.length = 7;
-      for (uint32_t i = 0; i < 6; ++i)
-        prefix.digits[i] = DigitOrZero(ReadTextByte(lineStart + 1 + i));
+      for (uint32_t i = 0; i < 6; ++i) prefix.digits[i] = DigitOrZero(text.Byte(lineStart + 1 + i));
       break;
     case kTitlePrefix:
       prefix.kind = LinePrefixKind::Title;
       prefix.length = 2;
-      prefix.titleDigit = ReadTextByte(lineStart + 1);
+      prefix.titleDigit = text.Byte(lineStart + 1);
       break;
     default: break;
   }
   return prefix;
 }
 
-int TrailingSkip(uint32_t lineEnd) {
+int TrailingSkip(const TextView& text, uint32_t lineEnd) {
   int skip = 0;
   if (lineEnd > 4 &&
-      (ReadTextByte(lineEnd - 3) == kTrailerMark || ReadTextByte(lineEnd - 4) == kTrailerMark))
+      (text.Byte(lineEnd - 3) == kTrailerMark || text.Byte(lineEnd - 4) == kTrailerMark))
     skip = 4;
-  if (EndsWithColumnMark(lineEnd)) ++skip;
+  if (EndsWithColumnMark(text, lineEnd)) ++skip;
   return skip;
 }
 
-bool EndsWithColumnMark(uint32_t lineEnd) { return ReadTextByte(lineEnd) == kColumnMark; }
+bool EndsWithColumnMark(const TextView& text, uint32_t lineEnd) {
+  return text.Byte(lineEnd) == kColumnMark;
+}
 
-int16_t BackgroundNumber(uint32_t lineEnd, int16_t current) {
+int16_t BackgroundNumber(const TextView& text, uint32_t lineEnd, int16_t current) {
   if (lineEnd <= 4) return current;
   uint32_t mark;
-  if (ReadTextByte(lineEnd - 3) == kTrailerMark)
+  if (text.Byte(lineEnd - 3) == kTrailerMark)
     mark = lineEnd - 3;
-  else if (ReadTextByte(lineEnd - 4) == kTrailerMark)
+  else if (text.Byte(lineEnd - 4) == kTrailerMark)
     mark = lineEnd - 4;
   else
     return kContentsBackground;
-  return static_cast<int16_t>(100 * (ReadTextByte(mark + 1) - '0') +
-                              10 * (ReadTextByte(mark + 2) - '0') + (ReadTextByte(mark + 3) - '0'));
+  return static_cast<int16_t>(100 * (text.Byte(mark + 1) - '0') + 10 * (text.Byte(mark + 2) - '0') +
+                              (text.Byte(mark + 3) - '0'));
 }
 
-bool PictureOnlyArticle(int& picture) {
-  if (textWindow.textLength < 1 || ReadTextByte(1) != kPictureOnlyMark) return false;
-  picture = ThreeDigitNumber(2);
+bool PictureOnlyArticle(const TextView& text, int& picture) {
+  if (text.Length() < 1 || text.Byte(1) != kPictureOnlyMark) return false;
+  picture = ThreeDigitNumber(text, 2);
   return true;
 }

@@ -1,12 +1,14 @@
 // The article markup: the control bytes and sequences the magazine's
 // editing tool writes into a text, and the readings of a line's prefix and
-// ending that every consumer of a text shares. Bytes are read from the
-// current text (text_window.h) by 1-based position.
+// ending that every consumer of a text shares, the reader's and the
+// builder's. Bytes are read through a view by 1-based position.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string_view>
+
+#include "article/text_view.h"
 
 constexpr uint8_t kCommandByte = 0x7F;    // followed by one command letter
 constexpr uint8_t kJustifyPrefix = 0x9D;  // then six digits d1 ... d6
@@ -51,6 +53,12 @@ enum class LinkKind : uint8_t {
 };
 // False when the byte selects no kind (the '{' is then a character).
 bool LinkKindOf(uint8_t kindByte, LinkKind& kind);
+// True when byte and the one after it open a link: '{' and a kind.
+bool OpensLink(uint8_t byte, uint8_t next);
+
+// The bytes a command takes with the command byte and its letter: 3 for F
+// and the initial letter, 5 for P, else 2.
+int CommandLength(uint8_t letter);
 
 // How a link piece belongs to a chain of pieces that highlight together.
 enum ChainRole : uint8_t {
@@ -72,7 +80,7 @@ int InitialLetterPicture(uint8_t letter);
 // The three decimal digits at position p .. p + 2 as a number; 0 when one
 // of them is not a digit (0 names no picture, so the picture display
 // reports it).
-int ThreeDigitNumber(uint32_t position);
+int ThreeDigitNumber(const TextView& text, uint32_t position);
 // The same for the start of a text (the file or picture number of a link
 // target); none when it does not start with three digits.
 std::optional<uint16_t> ThreeDigitNumber(std::string_view text);
@@ -97,18 +105,18 @@ struct LinePrefix {
                : 0;
   }
 };
-LinePrefix ReadLinePrefix(uint32_t lineStart);
+LinePrefix ReadLinePrefix(const TextView& text, uint32_t lineStart);
 
 // Bytes not displayed at the line's end: 4 for a LineTrailer (0x02 at
 // E - 3 or E - 4, E > 4), plus 1 for a ColumnMark at E.
-int TrailingSkip(uint32_t lineEnd);
-bool EndsWithColumnMark(uint32_t lineEnd);
+int TrailingSkip(const TextView& text, uint32_t lineEnd);
+bool EndsWithColumnMark(const TextView& text, uint32_t lineEnd);
 
 // The background picture number carried by the trailer of a section's
 // first line ending at E: unchanged when E <= 4; from the three bytes after
 // the 0x02 at E - 3 (else E - 4), taken as digits without a check; 13 when
 // neither holds 0x02.
-int16_t BackgroundNumber(uint32_t lineEnd, int16_t current);
+int16_t BackgroundNumber(const TextView& text, uint32_t lineEnd, int16_t current);
 
 // A picture-only article (first byte 0xA8): its picture number, bytes 2 ... 4.
-bool PictureOnlyArticle(int& picture);
+bool PictureOnlyArticle(const TextView& text, int& picture);

@@ -1,6 +1,7 @@
 #include "article/page_layout.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "article/line_table.h"
 #include "article/text_window.h"
@@ -108,13 +109,13 @@ bool IsUncountedCommand(uint8_t letter) {
   }
 }
 
-// Width of line n; sets extraHeight to 16 for a title line or an L command.
-int MeasureLine(int line, PopupMeasure& m, int& extraHeight) {
-  uint32_t start = LineStart(line);
-  uint32_t end = LineEnd(line);
+// Width of a line; sets extraHeight to 16 for a title line or an L command.
+int MeasureLine(const TextView& text, const TextLine& line, PopupMeasure& m, int& extraHeight) {
+  uint32_t start = line.start;
+  uint32_t end = line.end;
   extraHeight = 0;
   int width = 0;
-  LinePrefix prefix = ReadLinePrefix(start);
+  LinePrefix prefix = ReadLinePrefix(text, start);
   uint32_t p = start;
   if (prefix.kind == LinePrefixKind::Justify) {
     width = kCellWidth * prefix.Indent() + prefix.StretchedSpaces();
@@ -131,16 +132,16 @@ int MeasureLine(int line, PopupMeasure& m, int& extraHeight) {
     m.letterWidth = m.spaceWidth = 8;
   }
   while (p <= end) {
-    uint8_t b = ReadTextByte(p);
+    uint8_t b = text.Byte(p);
     if (m.inTarget) {
-      if (b == kLinkClose && ReadTextByte(p + 1) == kLinkClose) {
+      if (b == kLinkClose && text.Byte(p + 1) == kLinkClose) {
         m.inTarget = m.inLink = false;
         ++p;
       }
       ++p;
       continue;
     }
-    uint8_t next = ReadTextByte(p + 1);
+    uint8_t next = text.Byte(p + 1);
     if (b == kLinkOpen && (next == '{' || next == '_' || next == '.')) {
       m.inLink = true;
       p += 2;
@@ -193,17 +194,13 @@ void KeepInsideTextBand(PopupBox& box) {
 
 }  // namespace
 
-PopupBox MeasurePopup() {
-  int last = std::min<int>(viewRange.ViewLast, LineCount - 1);
+PopupBox MeasurePopup(const TextView& text, std::span<const TextLine> lines) {
   PopupMeasure measure;
-  int rows = 0;
   int widest = 0;
   int extraHeight = 0;
-  for (int line = viewRange.ViewFirst; line <= last; ++line) {
-    ++rows;
-    widest = std::max(widest, MeasureLine(line, measure, extraHeight));
-  }
-  rows = std::min(rows, kRowsPerColumn);
+  for (const TextLine& line : lines)
+    widest = std::max(widest, MeasureLine(text, line, measure, extraHeight));
+  const int rows = std::min(static_cast<int>(lines.size()), kRowsPerColumn);
   PopupBox box;
   box.left = static_cast<int16_t>(320 - HalfRoundedUp(widest) - 8);
   box.width = static_cast<int16_t>(widest + 16);
@@ -213,4 +210,12 @@ PopupBox MeasurePopup() {
   box.originX = static_cast<int16_t>(box.left - 8);
   box.originY = static_cast<int16_t>(box.top - 76);
   return box;
+}
+
+PopupBox MeasurePopup() {
+  std::vector<TextLine> lines;
+  const int last = std::min<int>(viewRange.ViewLast, LineCount - 1);
+  for (int line = viewRange.ViewFirst; line <= last; ++line)
+    lines.push_back({LineStart(line), LineEnd(line)});
+  return MeasurePopup(textWindow, lines);
 }

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "article/markup.h"
+#include "article/text_view.h"
 #include "article/view_range.h"
 
 constexpr int kCellWidth = 8;
@@ -90,7 +92,7 @@ uint16_t LastPageNumber();
 // PageCount) with two columns.
 uint16_t IndicatedPage(uint16_t page);
 
-// The box of a pop-up that shows the ViewRange, and the origin its lines
+// The box of a pop-up that shows `lines` of `text`, and the origin they
 // are drawn with: the first cell lies at (left + 8, top + 2). The box with
 // its dimmed margins stays within the text band (lines 68 to 420) and the
 // screen's columns, so that closing it leaves nothing behind.
@@ -102,4 +104,6 @@ struct PopupBox {
   int16_t originX = 0;  // left - 8
   int16_t originY = 0;  // top - 76
 };
+PopupBox MeasurePopup(const TextView& text, std::span<const TextLine> lines);
+// The box of the ViewRange's lines of the current text, the tail left out.
 PopupBox MeasurePopup();

@@ -24,22 +24,6 @@ namespace {
 // The LineTable belongs to the current text.
 bool lineTableCurrent = false;
 
-// Reads count bytes at window position base + 1 into the window; answers
-// the DOS error number.
-int FillWindow(uint32_t base, uint32_t count) {
-  textWindow.bytes = WorkBuffer();
-  textWindow.count = 0;
-  platform::File file;
-  int error = file.OpenRead(textWindow.sourcePath);
-  if (error == platform::kFileOk) error = file.Seek(textWindow.textOffset + base);
-  if (error == platform::kFileOk) error = file.ReadExact(textWindow.bytes.data(), count);
-  if (error != platform::kFileOk) return error;
-  if (textWindow.scrambled) ScrambleBytes(textWindow.bytes.first(count));
-  textWindow.base = base;
-  textWindow.count = count;
-  return platform::kFileOk;
-}
-
 [[noreturn]] void StopForTextReadError() {
   if (platform::InGraphicsMode()) RestoreTextMode();
   platform::ConsoleTextColour(platform::kLightRed);
@@ -50,30 +34,49 @@ int FillWindow(uint32_t base, uint32_t count) {
 
 }  // namespace
 
-uint8_t RefillTextWindow(uint32_t position) {
-  if (position < 1 || position > textWindow.textLength || WorkBuffer().empty()) return 0;
+void TextWindow::SetSource(const std::string& path, uint32_t textOffset, uint32_t textLength,
+                           bool scrambled) {
+  sourcePath_ = path;
+  textOffset_ = textOffset;
+  scrambled_ = scrambled;
+  SetLength(textLength);
+  count_ = 0;
+  Hold(WorkBuffer().data(), 0, 0);
+}
+
+int TextWindow::Fill(uint32_t base, uint32_t count) const {
+  const std::span<uint8_t> window = WorkBuffer();
+  count_ = 0;
+  Hold(window.data(), Base(), 0);
+  platform::File file;
+  int error = file.OpenRead(sourcePath_);
+  if (error == platform::kFileOk) error = file.Seek(textOffset_ + base);
+  if (error == platform::kFileOk) error = file.ReadExact(window.data(), count);
+  if (error != platform::kFileOk) return error;
+  if (scrambled_) ScrambleBytes(window.first(count));
+  count_ = count;
+  // Position base + 64,000 is read by a refill, even when the window holds it.
+  Hold(window.data(), base, std::min(count, kTextWindowBytes - 1));
+  return platform::kFileOk;
+}
+
+uint8_t TextWindow::Fetch(uint32_t position) const {
+  if (position < 1 || position > Length() || WorkBuffer().empty()) return 0;
   uint32_t base = position > kTextLookBehind ? position - kTextLookBehind : 0;
-  uint32_t count = std::min(kTextWindowBytes, textWindow.textLength - base);
-  int error = FillWindow(base, count);
+  uint32_t count = std::min(kTextWindowBytes, Length() - base);
+  int error = Fill(base, count);
   if (error != platform::kFileOk) platform::IoErrorStop(error);
-  return textWindow.bytes[position - base - 1];
+  return WorkBuffer()[position - base - 1];
 }
 
 void SetTextSource(const std::string& path, uint32_t textOffset, uint32_t textLength,
                    bool scrambled) {
-  textWindow.sourcePath = path;
-  textWindow.textOffset = textOffset;
-  textWindow.textLength = textLength;
-  textWindow.scrambled = scrambled;
-  textWindow.base = 0;
-  textWindow.count = 0;
-  textWindow.bytes = WorkBuffer();
+  textWindow.SetSource(path, textOffset, textLength, scrambled);
   lineTableCurrent = false;
 }
 
 void ReadFirstTextWindow() {
-  if (FillWindow(0, std::min(kTextWindowBytes, textWindow.textLength)) != platform::kFileOk)
-    StopForTextReadError();
+  if (textWindow.ReadFirst() != platform::kFileOk) StopForTextReadError();
 }
 
 void MarkLineTableBuilt() { lineTableCurrent = true; }
@@ -103,9 +106,8 @@ namespace {
 constexpr int kTextWindowBlock = 1;
 
 uint32_t SavedWindowBytes() {
-  uint32_t length = textWindow.textLength >= kTextWindowBytes
-                        ? kTextWindowBytes
-                        : 2 * ((textWindow.textLength + 2) / 2);
+  uint32_t length = textWindow.Length() >= kTextWindowBytes ? kTextWindowBytes
+                                                            : 2 * ((textWindow.Length() + 2) / 2);
   return std::min<uint32_t>(length, static_cast<uint32_t>(WorkBuffer().size()));
 }
 }  // namespace

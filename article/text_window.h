@@ -4,40 +4,52 @@
 // of look-behind so that walking back a page stays in memory.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
-#include <span>
 #include <string>
+
+#include "article/text_view.h"
 
 constexpr uint32_t kTextWindowBytes = 64000;
 constexpr uint32_t kTextLookBehind = 14000;
 
 // Where the current text lies and which part of it the window holds.
-// Window byte i (1-based) holds text position base + i; positions base + 1
-// up to base + count (and below base + 64,000) are served from memory.
-struct TextWindow {
-  std::string sourcePath;   // the IssueFile, or the external file
-  uint32_t textOffset = 0;  // file position of text position 1
-  uint32_t textLength = 0;
-  bool scrambled = false;  // article bytes are stored XOR the scramble constant
-  uint32_t base = 0;
-  uint32_t count = 0;
-  std::span<uint8_t> bytes;  // the work buffer while a text is current
+// Window byte i (1-based) holds text position Base() + i; positions
+// Base() + 1 up to Base() + Count() (and below Base() + 64,000) are read
+// from memory. Any other position within the text refills the window from
+// the source file (a read error ends the program through the I/O error
+// stop); positions outside 1 ... Length() read as 0 without touching it.
+class TextWindow final : public TextView {
+ public:
+  // The text is textLength bytes of the file at path from textOffset on,
+  // stored XOR the scramble constant when scrambled. The window, in the
+  // work buffer, is left empty.
+  void SetSource(const std::string& path, uint32_t textOffset, uint32_t textLength, bool scrambled);
+  // Fills the window from position 1 on (min (length, 64,000) bytes);
+  // answers the DOS error number.
+  int ReadFirst() { return Fill(0, std::min(kTextWindowBytes, Length())); }
+
+  uint32_t Base() const { return HeldBase(); }
+  uint32_t Count() const { return count_; }
+
+ private:
+  // Reads count bytes from text position base + 1 on into the window;
+  // answers the DOS error number (the window is then empty).
+  int Fill(uint32_t base, uint32_t count) const;
+  uint8_t Fetch(uint32_t position) const override;
+
+  std::string sourcePath_;   // the IssueFile, or the external file
+  uint32_t textOffset_ = 0;  // file position of text position 1
+  bool scrambled_ = false;
+  mutable uint32_t count_ = 0;
 };
 extern TextWindow textWindow;
 
 // The article the current text belongs to (1 in external mode; 0 none).
 extern uint16_t currentArticle;
 
-// The byte at 1-based text position p. Positions outside 1 ... text length
-// read as 0 without touching the file. A refill reads the source file; a
-// read error ends the program through the I/O error stop.
-uint8_t RefillTextWindow(uint32_t position);
-inline uint8_t ReadTextByte(uint32_t position) {
-  uint32_t index = position - textWindow.base;  // 1-based when in the window
-  if (position > textWindow.base && index <= textWindow.count && index < kTextWindowBytes)
-    return textWindow.bytes[index - 1];
-  return RefillTextWindow(position);
-}
+// The byte at 1-based position p of the current text.
+inline uint8_t ReadTextByte(uint32_t position) { return textWindow.Byte(position); }
 
 // Makes article number `article` the current text (in external mode the
 // installed loadExternalText does the work). readFirstWindow fills the

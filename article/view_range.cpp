@@ -78,14 +78,15 @@ void OpenLabel(uint16_t label, uint16_t page) {
 
 void TakeBackgroundNumber() {
   if (IsDisplayedLine(viewRange.ViewFirst))
-    sectionBackground = BackgroundNumber(LineEnd(viewRange.ViewFirst), sectionBackground);
+    sectionBackground =
+        BackgroundNumber(textWindow, LineEnd(viewRange.ViewFirst), sectionBackground);
 }
 
 void DecideColumnMode() {
   if (!viewRange.columnModePending) return;
   viewRange.columnModePending = false;
-  bool twoColumns =
-      IsDisplayedLine(viewRange.ViewFirst) && EndsWithColumnMark(LineEnd(viewRange.ViewFirst));
+  bool twoColumns = IsDisplayedLine(viewRange.ViewFirst) &&
+                    EndsWithColumnMark(textWindow, LineEnd(viewRange.ViewFirst));
   viewRange.ColumnMode = twoColumns ? Columns::Two : Columns::One;
 }
 

@@ -71,14 +71,14 @@ void BM_LoadTextWithLineTable(benchmark::State& state) {
     LoadText(1, true, true);
     benchmark::DoNotOptimize(LineCount);
   }
-  state.SetBytesProcessed(int64_t(state.iterations()) * textWindow.textLength);
+  state.SetBytesProcessed(int64_t(state.iterations()) * textWindow.Length());
   state.counters["lines"] = LineCount;
 }
 BENCHMARK(BM_LoadTextWithLineTable)->Unit(benchmark::kMillisecond);
 
 void BM_ReadTextByteForward(benchmark::State& state) {
   if (!Ready(state)) return;
-  uint32_t length = textWindow.textLength;
+  uint32_t length = textWindow.Length();
   for (auto _ : state) {
     uint32_t sum = 0;
     for (uint32_t p = 1; p <= length; ++p) sum += ReadTextByte(p);
@@ -90,7 +90,7 @@ BENCHMARK(BM_ReadTextByteForward)->Unit(benchmark::kMillisecond);
 
 void BM_ReadTextByteBackward(benchmark::State& state) {
   if (!Ready(state)) return;
-  uint32_t length = textWindow.textLength;
+  uint32_t length = textWindow.Length();
   for (auto _ : state) {
     uint32_t sum = 0;
     for (uint32_t p = length; p >= 1; --p) sum += ReadTextByte(p);

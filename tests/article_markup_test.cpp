@@ -1,22 +1,21 @@
 // The markup of one displayed line as the shared line walk reads it:
 // prefixes and endings, commands, links with their captions, targets and
-// chains, and the cell of every character.
+// chains, and the cell of every character; and what a section's first
+// line tells.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "article/line_table.h"
 #include "article/line_walker.h"
 #include "article/markup.h"
-#include "article/view_range.h"
-#include "platform/console.h"
+#include "platform/code_page.h"
 #include "settings/settings_file.h"
-#include "tests/article_fixture.h"
+#include "tests/text_span_fixture.h"
 
 namespace {
 
-using article_testing::ArticleTest;
+using testing_support::SpanText;
 
 // The items of a walk in a compact form: characters as themselves, link
 // captions in [ ], commands in < >.
@@ -53,19 +52,19 @@ std::vector<int> CharacterXs(const LineWalk& walk) {
   return xs;
 }
 
-using SectionMarkupTest = ArticleTest;
-
-class LineWalkTest : public ArticleTest {
+class LineWalkTest : public testing::Test {
  protected:
+  void TearDown() override { settings = Settings{}; }
+
   // The text's displayed lines walked as one page from row 1 of the left
   // column; the error of the first line that fails, else of the page end.
-  LineWalkError WalkPage(const std::string& text, LinePlacement placement = {}) {
-    LoadArticles({text});
+  LineWalkError WalkPage(const std::string& bytes, LinePlacement placement = {}) {
+    const SpanText text(bytes);
     StartPageWalk(page);
     walks.clear();
-    for (int line = 1; line < LineCount; ++line) {
+    for (const TextLine& line : text.Lines()) {
       walks.emplace_back();
-      LineWalkError error = WalkLine(line, placement, page, walks.back());
+      LineWalkError error = WalkLine(text.View(), line, placement, page, walks.back());
       if (error != LineWalkError::None) return error;
       ++placement.row;
     }
@@ -306,16 +305,7 @@ TEST_F(LineWalkTest, UnclosedLinksAreErrors) {
             "Véget ért az oldal, a Hyper Text meg még mindig nincs bezárva");
 }
 
-TEST_F(LineWalkTest, LinesOutsideTheTextGiveNothing) {
-  ASSERT_EQ(WalkPage("ab\r\ntail"), LineWalkError::None);
-  LineWalk walk;
-  for (int line : {0, 2, 3}) {
-    EXPECT_EQ(WalkLine(line, {}, page, walk), LineWalkError::None);
-    EXPECT_TRUE(walk.items.empty()) << line;
-  }
-}
-
-TEST_F(SectionMarkupTest, BackgroundNumberAndPictureOnlyArticles) {
+TEST(SectionMarkupTest, BackgroundNumberAndPictureOnlyArticles) {
   struct Case {
     std::string firstLine;
     int16_t background;
@@ -331,18 +321,17 @@ TEST_F(SectionMarkupTest, BackgroundNumberAndPictureOnlyArticles) {
       {"ab", 77},  // ends at position 2: the number stays
   };
   for (const Case& c : cases) {
-    LoadArticles({c.firstLine + "\r\nnext\r\n"});
-    sectionBackground = 77;
-    SetArticleRange(1);
-    TakeBackgroundNumber();
-    EXPECT_EQ(sectionBackground, c.background) << c.firstLine;
+    const SpanText text(c.firstLine + "\r\nnext\r\n");
+    EXPECT_EQ(BackgroundNumber(text.View(), text.Lines()[0].end, 77), c.background) << c.firstLine;
   }
   int picture = 0;
-  EXPECT_FALSE(PictureOnlyArticle(picture));
-  LoadArticles(
-      {"\xA8"
-       "123"});
-  ASSERT_TRUE(PictureOnlyArticle(picture));
+  EXPECT_FALSE(PictureOnlyArticle(TextSpan(""), picture));
+  EXPECT_FALSE(PictureOnlyArticle(TextSpan("x\xA8"
+                                           "123"),
+                                  picture));
+  ASSERT_TRUE(PictureOnlyArticle(TextSpan("\xA8"
+                                          "123"),
+                                 picture));
   EXPECT_EQ(picture, 123);
 }
 

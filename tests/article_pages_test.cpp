@@ -13,11 +13,13 @@
 #include "content/label_table.h"
 #include "settings/settings_file.h"
 #include "tests/article_fixture.h"
+#include "tests/text_span_fixture.h"
 
 namespace {
 
 using article_testing::ArticleTest;
 using article_testing::NumberedLines;
+using testing_support::SpanText;
 using testing_support::TestLabel;
 
 using ViewRangeTest = ArticleTest;
@@ -175,8 +177,17 @@ TEST(PageTurnTest, OneAndTwoColumnsWithTurnOverPages) {
   settings = Settings{};
 }
 
-// The section is the text of article 1 from its label on line 1.
-TEST_F(ViewRangeTest, PopupBoxFitsTheWidestLine) {
+void ExpectBox(const PopupBox& box, const PopupBox& expected, const std::string& what) {
+  EXPECT_EQ(box.left, expected.left) << what;
+  EXPECT_EQ(box.top, expected.top) << what;
+  EXPECT_EQ(box.width, expected.width) << what;
+  EXPECT_EQ(box.height, expected.height) << what;
+  EXPECT_EQ(box.originX, expected.originX) << what;
+  EXPECT_EQ(box.originY, expected.originY) << what;
+}
+
+// The box of a pop-up showing every displayed line of a text.
+TEST(PopupBoxTest, FitsTheWidestLine) {
   struct Case {
     const char* what;
     std::string text;
@@ -213,21 +224,19 @@ TEST_F(ViewRangeTest, PopupBoxFitsTheWidestLine) {
                            "1ab\r\n",
        {284, 88, 72, 320, 276, 12}},
       {"wider than the screen", std::string(80, 'w') + "\r\n", {4, 237, 631, 16, -4, 161}},
-      {"the tail is not measured",
-       "ab\r\na very long tail without an end",
-       {304, 237, 32, 16, 296, 161}},
   };
   for (const Case& c : cases) {
-    LoadArticles({c.text}, {{"p", 1, 1}});
-    SetLabelRange(1, 1);
-    PopupBox box = MeasurePopup();
-    EXPECT_EQ(box.left, c.box.left) << c.what;
-    EXPECT_EQ(box.top, c.box.top) << c.what;
-    EXPECT_EQ(box.width, c.box.width) << c.what;
-    EXPECT_EQ(box.height, c.box.height) << c.what;
-    EXPECT_EQ(box.originX, c.box.originX) << c.what;
-    EXPECT_EQ(box.originY, c.box.originY) << c.what;
+    const SpanText text(c.text);
+    ExpectBox(MeasurePopup(text.View(), text.Lines()), c.box, c.what);
   }
+}
+
+// The pop-up of a section that runs to the end of its article: the tail
+// after the last CR LF is not measured.
+TEST_F(ViewRangeTest, PopupBoxLeavesOutTheTail) {
+  LoadArticles({"ab\r\na very long tail without an end"}, {{"p", 1, 1}});
+  SetLabelRange(1, 1);
+  ExpectBox(MeasurePopup(), {304, 237, 32, 16, 296, 161}, "the tail");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The current text: the window over it with its refills, unscrambling and
-// read errors, the LineTable with its label lines and tail, and the text
-// too long for the tables.
+// read errors, the LineTable with its label lines and tail, the lines it
+// lets be walked, and the text too long for the tables.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "article/line_table.h"
+#include "article/line_walker.h"
 #include "article/text_window.h"
 #include "content/content_block.h"
 #include "content/extended_store.h"
@@ -43,8 +44,8 @@ using TextWindowTest = ArticleTest;
 TEST_F(TextWindowTest, RefillsKeepLookBehindAndStayWithinTheText) {
   LoadArticles({Pattern(70000)});
   LoadText(1, false, true);  // building the LineTable walked the window to the end
-  EXPECT_EQ(textWindow.base, 0u);
-  EXPECT_EQ(textWindow.count, 64000u);
+  EXPECT_EQ(textWindow.Base(), 0u);
+  EXPECT_EQ(textWindow.Count(), 64000u);
   struct Step {
     uint32_t position;
     uint32_t base;
@@ -57,20 +58,20 @@ TEST_F(TextWindowTest, RefillsKeepLookBehindAndStayWithinTheText) {
   };
   for (const Step& s : steps) {
     EXPECT_EQ(ReadTextByte(s.position), PatternByte(s.position)) << s.position;
-    EXPECT_EQ(textWindow.base, s.base) << s.position;
-    EXPECT_EQ(textWindow.count, s.count) << s.position;
+    EXPECT_EQ(textWindow.Base(), s.base) << s.position;
+    EXPECT_EQ(textWindow.Count(), s.count) << s.position;
   }
   for (uint32_t outside : {0u, 70001u, 0xFFFFFFFFu}) {
     EXPECT_EQ(ReadTextByte(outside), 0) << outside;
-    EXPECT_EQ(textWindow.base, 0u) << "no refill for " << outside;
+    EXPECT_EQ(textWindow.Base(), 0u) << "no refill for " << outside;
   }
   for (uint32_t p = 70000; p >= 1; --p)
     ASSERT_EQ(ReadTextByte(p), PatternByte(p)) << "backwards at " << p;
 
   LoadArticles({Pattern(64000)});
   EXPECT_EQ(ReadTextByte(64000), PatternByte(64000));
-  EXPECT_EQ(textWindow.base, 50000u);
-  EXPECT_EQ(textWindow.count, 14000u);
+  EXPECT_EQ(textWindow.Base(), 50000u);
+  EXPECT_EQ(textWindow.Count(), 14000u);
 }
 
 TEST_F(TextWindowTest, LoadTextReadsWhatItIsAskedFor) {
@@ -80,7 +81,7 @@ TEST_F(TextWindowTest, LoadTextReadsWhatItIsAskedFor) {
   // The issue-wide search: the window only; the LineTable is not article 2's.
   LoadText(2, false, true);
   EXPECT_EQ(currentArticle, 2);
-  EXPECT_EQ(textWindow.count, 14u);
+  EXPECT_EQ(textWindow.Count(), 14u);
   EXPECT_FALSE(ArticleLoaded(2));
   EXPECT_FALSE(ArticleLoaded(1));
   EXPECT_EQ(LineCount, 2);
@@ -90,9 +91,9 @@ TEST_F(TextWindowTest, LoadTextReadsWhatItIsAskedFor) {
   EXPECT_EQ(LineCount, 3);
   LoadText(2, false, false);
   EXPECT_TRUE(ArticleLoaded(2)) << "the same text keeps its table";
-  EXPECT_EQ(textWindow.count, 0u);
+  EXPECT_EQ(textWindow.Count(), 0u);
   EXPECT_EQ(ReadTextByte(1), 's') << "the first read fills the window";
-  EXPECT_EQ(textWindow.count, 14u);
+  EXPECT_EQ(textWindow.Count(), 14u);
 }
 
 TEST_F(TextWindowTest, LineTableSkipsLabelLinesAndKeepsTheTail) {
@@ -118,6 +119,21 @@ TEST_F(TextWindowTest, LineTableSkipsLabelLinesAndKeepsTheTail) {
     EXPECT_EQ(lines, c.lines) << c.what;
     EXPECT_EQ(LineStart(0), 0u);
     EXPECT_EQ(LineEnd(LineCount + 1), 0u);
+  }
+}
+
+// A line of the current text walked by its number: only lines 1 ...
+// LineCount - 1 are displayed; any other gives nothing.
+TEST_F(TextWindowTest, OnlyDisplayedLinesAreWalked) {
+  LoadArticles({"ab\r\ntail"});
+  PageWalk page;
+  StartPageWalk(page);
+  LineWalk walk;
+  EXPECT_EQ(WalkLine(1, {}, page, walk), LineWalkError::None);
+  EXPECT_EQ(walk.items.size(), 2u);
+  for (int line : {0, 2, 3}) {
+    EXPECT_EQ(WalkLine(line, {}, page, walk), LineWalkError::None);
+    EXPECT_TRUE(walk.items.empty()) << line;
   }
 }
 

@@ -169,11 +169,11 @@ TEST_F(ExtractFileTest, CopiesTheFileByteForByteAndKeepsTheTextWindow) {
     EXPECT_TRUE(boxes.empty()) << c.onDisk << ": a box after a good copy";
     boxes.clear();
 
-    EXPECT_EQ(textWindow.base, windowBefore.base) << c.name;
-    EXPECT_EQ(textWindow.count, windowBefore.count) << c.name;
+    EXPECT_EQ(textWindow.Base(), windowBefore.Base()) << c.name;
+    EXPECT_EQ(textWindow.Count(), windowBefore.Count()) << c.name;
     std::string read;
-    for (uint32_t p = 1; p <= textWindow.count; ++p) read += static_cast<char>(ReadTextByte(p));
-    EXPECT_TRUE(read == articleText.substr(0, windowBefore.count))
+    for (uint32_t p = 1; p <= textWindow.Count(); ++p) read += static_cast<char>(ReadTextByte(p));
+    EXPECT_TRUE(read == articleText.substr(0, windowBefore.Count()))
         << c.name << ": the text window was not put back";
   }
 }

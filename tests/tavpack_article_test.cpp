@@ -68,6 +68,35 @@ TEST(TavpackArticle, StoredLines) {
   for (const Case& c : cases) EXPECT_EQ(Stored(c.source, c.layout), c.lines) << c.name;
 }
 
+// A line that passes as it stands must end within its column of 600
+// pixels as the reader draws it: title glyphs are 16 pixels wide, 10 or 12
+// apart, while link captions are drawn in the body font on any line.
+TEST(TavpackArticle, PassedLinesFitTheirColumnAsTheReaderDrawsThem) {
+  const std::string titleLetters(59, 'T');
+  struct Case {
+    const char* what;
+    std::string source;
+    std::string refusal;  // empty: the line fits
+  };
+  const Case cases[] = {
+      {"75 cells", "{@pre}" + std::string(75, 'p'), ""},
+      {"76 cells", "{@pre}" + std::string(76, 'p'), "reaches 608 pixels"},
+      {"59 title letters", "{@title1}" + titleLetters, ""},
+      {"60 title letters", "{@title1}" + titleLetters + "T", "reaches 606 pixels"},
+      {"59 title letters and a caption letter", "{@title1}" + titleLetters + "{_x\\cel}}", ""},
+  };
+  for (const Case& c : cases) {
+    ArticleText text;
+    SourceError error;
+    EXPECT_EQ(ConvertTextArticle(c.source + "\n", {1, 0}, text, error), c.refusal.empty())
+        << c.what << ": " << error.message;
+    if (!c.refusal.empty()) {
+      EXPECT_NE(error.message.find(c.refusal), std::string::npos)
+          << c.what << ": " << error.message;
+    }
+  }
+}
+
 TEST(TavpackArticle, FaultsNameLineAndColumn) {
   struct Case {
     std::string source;

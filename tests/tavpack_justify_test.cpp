@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "article/line_walker.h"
 #include "tools/tavpack/article_text.h"
 
 namespace {
@@ -26,47 +27,19 @@ size_t Count(const std::string& text, const std::string& what) {
   return n;
 }
 
-// The right edge of the last cell of a line, placed as the reader does with
-// Wraping_Mode 1: cell counter c from firstCell, each character at
-// x = 8 * (c + 1) + a; after a space the stretched pixel (while K lasts,
-// not inside a caption) and S, after a letter L.
+// The right edge of the last cell of a line, placed by the reader's line
+// walk with Wraping_Mode 1 in the column whose cell counter starts at
+// firstCell.
 int RightEdge(const std::string& line, int firstCell) {
-  int c = firstCell, a = 0, L = 0, S = 0, K = 0, right = 0;
-  size_t p = 0;
-  if (!line.empty() && static_cast<uint8_t>(line[0]) == 0x9D) {
-    auto digit = [&](int i) { return line[i] - '0'; };
-    c += digit(1);
-    L = digit(2);
-    S = 10 * digit(3) + digit(4) - 8;
-    K = 10 * digit(5) + digit(6);
-    p = 7;
-  }
-  auto place = [&](char ch, bool inCaption) {
-    c = c + 1;
-    right = 8 * c + a + 8;
-    if (ch == ' ') {
-      if (K > 0 && !inCaption) {
-        --K;
-        a += 1;
-      }
-      a += S;
-    } else {
-      a += L;
-    }
-  };
-  while (p < line.size()) {
-    if (line.compare(p, 2, "{{") == 0 || line.compare(p, 2, "{_") == 0) {
-      size_t q = p + 2;
-      while (line[q] == ' ') ++c, ++q;
-      size_t slash = line.find('\\', q);
-      for (; q < slash; ++q) place(line[q], true);
-      p = line.find("}}", slash) + 2;
-    } else if (static_cast<uint8_t>(line[p]) == 0x7F) {
-      p += 2;
-    } else {
-      place(line[p++], false);
-    }
-  }
+  LinePlacement placement;
+  placement.firstCell = firstCell;
+  PageWalk page;
+  StartPageWalk(page);
+  LineWalk walk;
+  WalkLine(TextSpan(line), {1, static_cast<uint32_t>(line.size())}, placement, page, walk);
+  int right = 0;
+  for (const LineItem& item : walk.items)
+    if (item.type == LineItemType::Character) right = item.x + kCellWidth;
   return right;
 }
 

@@ -2,10 +2,13 @@
 
 #include <string>
 
+#include "article/markup.h"
+#include "article/text_view.h"
 #include "tools/tavpack/ini_text.h"
+#include "tools/tavpack/line_reach.h"
 #include "tools/tavpack/line_wrap.h"
-#include "tools/tavpack/markup.h"
 #include "tools/tavpack/source_text.h"
+#include "tools/tavpack/stored_lines.h"
 
 namespace {
 
@@ -21,8 +24,8 @@ bool Convert(std::string_view source, int line, int columnOffset, std::string& b
 bool StartsWithMarkup(const std::string& bytes) {
   if (bytes.empty()) return false;
   uint8_t first = static_cast<uint8_t>(bytes[0]);
-  return first == kCommandByte || first == kJustifyPrefixByte || first == kTitlePrefixByte ||
-         first == kSkipPrefixByte;
+  return first == kCommandByte || first == kJustifyPrefix || first == kTitlePrefix ||
+         first == kSkipPrefix;
 }
 
 std::string_view TrimRight(std::string_view text) {
@@ -36,17 +39,18 @@ void MarkSectionStarts(std::vector<WrappedLine>& lines, const ArticleLayout& lay
   if (layout.background == 0 && layout.columns == 1) return;
   std::string trailer;
   if (layout.background) {
-    trailer += static_cast<char>(kTrailerByte);
+    trailer += static_cast<char>(kTrailerMark);
     trailer += std::to_string(1000 + layout.background).substr(1);
   }
   if (layout.columns == 2) trailer += static_cast<char>(kColumnMark);
   bool sectionStart = true;
   for (WrappedLine& line : lines) {
-    if (!line.bytes.empty() && line.bytes[0] == kLabelLineStart) {
+    if (!line.bytes.empty() && line.bytes[0] == kLabelLineMark) {
       sectionStart = true;
       continue;
     }
-    if (sectionStart && !HasTrailerOrColumnMark(line.bytes)) {
+    const auto lastByte = static_cast<uint32_t>(line.bytes.size());
+    if (sectionStart && TrailingSkip(TextSpan(line.bytes), lastByte) == 0) {
       // The reader takes a trailer only from a line of more than four bytes.
       if (line.bytes.empty() && layout.columns == 1) line.bytes = PlainPrefix();
       line.bytes += trailer;
@@ -80,7 +84,7 @@ bool ConvertTextArticle(std::string_view source, const ArticleLayout& layout, Ar
     return ok;
   };
   auto passThrough = [&](std::string bytes, int number) {
-    int reach = PlacedLineWidth(bytes);
+    int reach = LineReach(bytes);
     if (reach > kCellPixels * columnCells)
       return Fail(error, "", number,
                   "the line reaches " + std::to_string(reach) + " pixels, its column has " +
@@ -97,7 +101,7 @@ bool ConvertTextArticle(std::string_view source, const ArticleLayout& layout, Ar
     if (text.empty()) {
       if (!flush()) return false;
       lines.push_back({"", number});
-    } else if (text.front() == kLabelLineStart) {
+    } else if (text.front() == kLabelLineMark) {
       if (!flush() || !Convert(text, number, 0, bytes, error)) return false;
       lines.push_back({bytes, number});
     } else if (text.substr(0, kPreformattedMark.size()) == kPreformattedMark) {

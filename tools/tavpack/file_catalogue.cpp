@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "tools/tavpack/markup.h"
+#include "tools/tavpack/stored_lines.h"
 
 namespace {
 

@@ -2,11 +2,17 @@
 
 #include <string_view>
 
+#include "article/markup.h"
 #include "content/label_table.h"
-#include "tools/tavpack/markup.h"
+#include "content/shared_buffers.h"
 #include "tools/tavpack/source_text.h"
+#include "tools/tavpack/stored_lines.h"
 
 namespace {
+
+// The LineTable of a reader started without "/LARGE" holds the tail
+// entry as well.
+constexpr int kMaxDisplayedLines = kNormalTextLines - 1;
 
 std::string_view AsText(const std::vector<uint8_t>& bytes) {
   return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
@@ -23,7 +29,7 @@ std::string Shown(const std::string& name) { return "'" + CodePageToSource(name,
 bool CheckDisplayedLines(const ArticleText& text, const std::string& fileName, SourceError& error) {
   int displayed = 0;
   for (std::string_view line : StoredLines(AsText(text.bytes)))
-    if (line.empty() || line[0] != kLabelLineStart) ++displayed;
+    if (line.empty() || line[0] != kLabelLineMark) ++displayed;
   if (displayed > kMaxDisplayedLines)
     return Fail(error, fileName, 0,
                 "the article has " + std::to_string(displayed) + " displayed lines; at most " +
@@ -39,7 +45,7 @@ bool CollectLabels(const ArticleText& text, int article, const std::string& file
   int displayed = 0;
   for (size_t i = 0; i < lines.size(); ++i) {
     std::string_view line = lines[i];
-    if (line.empty() || line[0] != kLabelLineStart) {
+    if (line.empty() || line[0] != kLabelLineMark) {
       ++displayed;
       continue;
     }
@@ -58,7 +64,7 @@ bool CollectLabels(const ArticleText& text, int article, const std::string& file
                         std::to_string(other.sourceLine) + ")");
     bool followed = false;
     for (size_t j = i + 1; j < lines.size() && !followed; ++j)
-      followed = lines[j].empty() || lines[j][0] != kLabelLineStart;
+      followed = lines[j].empty() || lines[j][0] != kLabelLineMark;
     if (!followed)
       return Fail(error, fileName, sourceLine,
                   "label " + Shown(name) + " has no displayed line after it");

@@ -1,8 +1,9 @@
 #include "tools/tavpack/line_wrap.h"
 
+#include <algorithm>
 #include <cstdint>
 
-#include "tools/tavpack/markup.h"
+#include "article/markup.h"
 
 int ColumnCells(int columns) { return columns == 2 ? kTwoColumnCells : kOneColumnCells; }
 
@@ -36,11 +37,12 @@ bool SplitWords(const std::vector<ParagraphLine>& paragraph, std::vector<WrapWor
     if (word.bytes.empty()) word.sourceLine = lineAt(i);
     while (i < text.size() && text[i] != ' ') {
       uint8_t b = static_cast<uint8_t>(text[i]);
+      uint8_t next = i + 1 < text.size() ? static_cast<uint8_t>(text[i + 1]) : 0;
       if (b == kCommandByte) {
-        size_t length = CommandLength(text, i);
+        size_t length = std::min<size_t>(CommandLength(next), text.size() - i);
         word.bytes += text.substr(i, length);
         i += length;
-      } else if (IsLinkStart(text, i)) {
+      } else if (OpensLink(b, next)) {
         size_t backslash = text.find('\\', i + 2);
         if (backslash == std::string::npos)
           return Fail(error, "", lineAt(i), "a link needs '\\' and its target before '}}'");

@@ -4,19 +4,25 @@
 #include <map>
 #include <optional>
 #include <set>
-#include <span>
 
+#include "article/line_walker.h"
 #include "article/link_activation.h"
 #include "article/markup.h"
 #include "article/page_layout.h"
+#include "article/text_view.h"
+#include "article/text_window.h"
 #include "graphics/fonts.h"
 #include "picture/free_slots.h"
 #include "tools/tavpack/article_sections.h"
 #include "tools/tavpack/lent_colours.h"
-#include "tools/tavpack/reader_line_walk.h"
 #include "tools/tavpack/source_text.h"
 
 namespace {
+
+// The longest line tavpack lays out: with its CR LF and 8 bytes on either
+// side it fits the reader's text window.
+constexpr size_t kLineContextBytes = 8;
+constexpr size_t kMostLaidOutLineBytes = kTextWindowBytes - 1 - 2 * kLineContextBytes - 2;
 
 // Whether a title line's glyphs (its characters outside link captions,
 // which are drawn in the small font) have pixels below the 16 rows of a
@@ -72,7 +78,7 @@ class PageChecker {
  public:
   PageChecker(const PagedArticle& article, IssueScreens& issue, SourceError& error)
       : article_(article),
-        bytes_(article.text->bytes),
+        text_(article.text->bytes),
         lines_(DisplayedLines(*article.text)),
         issue_(issue),
         error_(error) {}
@@ -86,11 +92,19 @@ class PageChecker {
 
   const DisplayedLine& Line(int number) const { return lines_[number - 1]; }
 
-  bool PictureOnly() const { return !bytes_.empty() && bytes_[0] == kPictureOnlyMark; }
+  // Where displayed line n lies in the text.
+  TextLine Positions(int number) const {
+    const DisplayedLine& line = Line(number);
+    return {static_cast<uint32_t>(line.start + 1), static_cast<uint32_t>(line.start + line.length)};
+  }
+
+  bool PictureOnly() const {
+    int picture = 0;
+    return PictureOnlyArticle(text_, picture);
+  }
 
   bool TwoColumns(const LineRange& section) const {
-    const DisplayedLine& first = Line(section.first);
-    return first.length > 0 && bytes_[first.start + first.length - 1] == kColumnMark;
+    return EndsWithColumnMark(text_, Positions(section.first).end);
   }
 
   // Walks the lines one screen (or pop-up), named `screen`, shows as the
@@ -112,14 +126,13 @@ class PageChecker {
     bool titleAbove = false;
     for (int number = shown.first; number <= shown.last; ++number) {
       const DisplayedLine& line = Line(number);
-      if (line.length > kMostWalkedLineBytes)
+      if (line.length > kMostLaidOutLineBytes)
         return Fault(line.sourceLine, "a line of " + std::to_string(line.length) +
                                           " bytes; tavpack lays out lines of at most " +
-                                          std::to_string(kMostWalkedLineBytes));
+                                          std::to_string(kMostLaidOutLineBytes));
       const LinePlacement placement = PlaceScreenLine(number - shown.first + 1, 0, 0);
       LineWalk walked;
-      LineWalkError fault =
-          WalkArticleLine(bytes_, line.start, line.length, placement, walk, walked);
+      LineWalkError fault = WalkLine(text_, Positions(number), placement, walk, walked);
       pieceLines.resize(walk.links.size(), number);
       if (fault != LineWalkError::None)
         return Fault(Line(openedOn()).sourceLine,
@@ -235,7 +248,7 @@ class PageChecker {
 
  private:
   const PagedArticle& article_;
-  std::span<const uint8_t> bytes_;
+  TextSpan text_;
   std::vector<DisplayedLine> lines_;
   IssueScreens& issue_;
   SourceError& error_;

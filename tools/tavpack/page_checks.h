@@ -16,7 +16,7 @@
 //   palette entries the reader lends them in turn (earlier pictures would
 //   change colour), and a picture on a page that is missing, too short or
 //   all black, on which the reader stops;
-// - a line too long to be walked (kMostWalkedLineBytes).
+// - a line longer than tavpack lays out (some 64,000 bytes).
 // Picture-only articles are not text and are left alone.
 #pragma once
 

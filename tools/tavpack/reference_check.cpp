@@ -2,17 +2,14 @@
 
 #include <string_view>
 
+#include "article/markup.h"
+#include "article/text_view.h"
 #include "content/label_table.h"
-#include "tools/tavpack/markup.h"
 #include "tools/tavpack/source_text.h"
+#include "tools/tavpack/stored_lines.h"
 
 namespace {
 
-// The letters whose initial pictures are 100, 101, ...: A to Z without Q,
-// the Hungarian capitals, then Q.
-constexpr std::string_view kInitialLetterAlphabet =
-    "ABCDEFGHIJKLMNOPRSTUVWXYZ\x8F\x90\x8D\x95\x99\xA7\x97\x9A\x98Q";
-constexpr int kFirstInitialPicture = 100;
 constexpr int kMostOpenLinkLines = 3;
 
 uint8_t At(std::string_view text, size_t i) {
@@ -64,12 +61,12 @@ class ReferenceChecker {
       if (target.size() > 18) return Fault("a message link holds at most 17 characters after '!'");
       return true;
     }
-    if (At(target, 0) == kSkipPrefixByte) {
+    if (At(target, 0) == kSaveTargetMark) {
       if (target.size() > 16) return Fault("a file link holds at most 12 characters of file name");
       if (target.size() < 5) return Fault("a file link needs a file number and a file name");
       return NeedFile(target.substr(1, 3), "a file link");
     }
-    if (At(target, 0) == kPictureTargetByte) return NeedFile(target.substr(1), "a picture link");
+    if (At(target, 0) == kPictureTargetMark) return NeedFile(target.substr(1), "a picture link");
     if (target.size() > kLabelNameChars)
       return Fault("link target " + Shown(target) + " is longer than 16 characters");
     return NeedLabel(target);
@@ -79,10 +76,9 @@ class ReferenceChecker {
     uint8_t letter = At(line, at + 1);
     if (letter == 'P') return NeedFile(line.substr(at + 2, 3), "a picture command");
     if (letter == kInitialLetterCommand) {
-      size_t position = kInitialLetterAlphabet.rfind(static_cast<char>(At(line, at + 2)));
-      if (position == std::string_view::npos || at + 2 >= line.size())
+      int picture = InitialLetterPicture(At(line, at + 2));
+      if (picture == 0)
         return Fault("an initial letter must be one of A to Z or the Hungarian capitals");
-      int picture = kFirstInitialPicture + static_cast<int>(position);
       if (!FileExists(picture))
         return Fault("the initial letter needs picture " + std::to_string(picture) +
                      ", which the issue does not have");
@@ -90,24 +86,22 @@ class ReferenceChecker {
     return true;
   }
 
-  // Walks one displayed line; a link left open goes on in the next.
-  bool Line(std::string_view line, int sourceLine) {
+  // Walks one displayed line, which starts at text position `start`, over
+  // the bytes the reader walks: without its prefix and its line end. A link
+  // left open goes on in the next.
+  bool Line(const TextView& text, std::string_view line, uint32_t start, int sourceLine) {
     sourceLine_ = sourceLine;
-    size_t n = line.size();
-    size_t p = At(line, 0) == kSkipPrefixByte      ? 4
-               : At(line, 0) == kJustifyPrefixByte ? 7
-               : At(line, 0) == kTitlePrefixByte   ? 2
-                                                   : 0;
-    size_t end = n;
-    if (n > 4 && (At(line, n - 4) == kTrailerByte || At(line, n - 5) == kTrailerByte)) end -= 4;
-    if (n > 0 && At(line, n - 1) == kColumnMark && end > 0) --end;
+    const uint32_t lastByte = start + static_cast<uint32_t>(line.size()) - 1;
+    size_t p = ReadLinePrefix(text, start).length;
+    const int64_t walked = static_cast<int64_t>(line.size()) - TrailingSkip(text, lastByte);
+    const size_t end = walked < 0 ? 0 : static_cast<size_t>(walked);
     while (p < end) {
       if (openLines_ == 0 && At(line, p) == kCommandByte) {
         if (!Command(line, p)) return false;
-        p += CommandLength(line, p);
+        p += CommandLength(At(line, p + 1));
         continue;
       }
-      if (openLines_ == 0 && !IsLinkStart(line, p)) {
+      if (openLines_ == 0 && !OpensLink(At(line, p), At(line, p + 1))) {
         ++p;
         continue;
       }
@@ -143,10 +137,12 @@ bool CheckReferences(const ArticleText& text, const std::string& fileName, const
                      SourceError& error) {
   ReferenceChecker checker(fileName, names, error);
   std::string_view bytes(reinterpret_cast<const char*>(text.bytes.data()), text.bytes.size());
+  const TextSpan view(bytes);
   std::vector<std::string_view> lines = StoredLines(bytes);
   for (size_t i = 0; i < lines.size(); ++i) {
-    if (!lines[i].empty() && lines[i][0] == kLabelLineStart) continue;
-    if (!checker.Line(lines[i], i < text.sourceLines.size() ? text.sourceLines[i] : 0))
+    if (!lines[i].empty() && lines[i][0] == kLabelLineMark) continue;
+    const auto start = static_cast<uint32_t>(lines[i].data() - bytes.data() + 1);
+    if (!checker.Line(view, lines[i], start, i < text.sourceLines.size() ? text.sourceLines[i] : 0))
       return false;
   }
   return checker.Finish();

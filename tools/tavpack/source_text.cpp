@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
+#include "article/markup.h"
 #include "platform/code_page.h"
-#include "tools/tavpack/markup.h"
 
 namespace {
 
@@ -66,12 +66,12 @@ bool ExpandEscape(std::string_view body, std::string& bytes, std::string& proble
   if (body.size() == 2 && body[0] == 'F' && body[1] >= '1' && body[1] <= '8') return command(body);
   if (body.size() == 4 && body[0] == 'P' && AllDigits(body.substr(1))) return command(body);
   if (body.size() == 7 && body[0] == 'J' && AllDigits(body.substr(1))) {
-    bytes += static_cast<char>(kJustifyPrefixByte);
+    bytes += static_cast<char>(kJustifyPrefix);
     bytes += body.substr(1);
     return true;
   }
   if (body == "title1" || body == "title2") {
-    bytes += static_cast<char>(kTitlePrefixByte);
+    bytes += static_cast<char>(kTitlePrefix);
     bytes += body.back();
     return true;
   }
@@ -170,10 +170,10 @@ std::string CodePageToSource(std::string_view bytes, bool escapeEdges) {
       AppendCharacter(out, at(i + 2));
       out += '}';
       i += 3;
-    } else if (b == kTitlePrefixByte && (next == '1' || next == '2')) {
+    } else if (b == kTitlePrefix && (next == '1' || next == '2')) {
       out += "{@title" + std::string(1, static_cast<char>(next)) + "}";
       i += 2;
-    } else if (b == kJustifyPrefixByte && digitsAt(i + 1, 6)) {
+    } else if (b == kJustifyPrefix && digitsAt(i + 1, 6)) {
       out += "{@J" + std::string(bytes.substr(i + 1, 6)) + "}";
       i += 7;
     } else if (b < 0x20 || b == kCommandByte || edge || (b == '{' && next == '@')) {

@@ -25,10 +25,10 @@
 #include "tools/tavpack/issue_assembly.h"
 #include "tools/tavpack/label_collection.h"
 #include "tools/tavpack/manifest.h"
-#include "tools/tavpack/markup.h"
 #include "tools/tavpack/page_checks.h"
 #include "tools/tavpack/section_checks.h"
 #include "tools/tavpack/source_text.h"
+#include "tools/tavpack/stored_lines.h"
 
 namespace {
 
