@@ -1,5 +1,7 @@
 #include "platform/host/terminal_cells.h"
 
+#include "platform/code_page.h"
+
 namespace platform::host {
 namespace {
 
@@ -28,24 +30,6 @@ void AppendColour(std::string& out, bool foreground, uint32_t colour, ColourDept
 }
 
 }  // namespace
-
-void AppendUtf8(std::string& out, uint32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
 
 void AppendChangedCells(std::string& out, const SymbolFrame& shown, const SymbolFrame& next,
                         int column, int row, ColourDepth depth) {

@@ -29,6 +29,4 @@ struct SymbolFrame {
 void AppendChangedCells(std::string& out, const SymbolFrame& shown, const SymbolFrame& next,
                         int column, int row, ColourDepth depth);
 
-void AppendUtf8(std::string& out, uint32_t codePoint);
-
 }  // namespace platform::host
