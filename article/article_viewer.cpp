@@ -46,7 +46,7 @@ void ShowPictureArticle(int picture) {
   DrawSectionList();
   DrawArticleList();
   CompleteFadeIn();
-  CursorShape = kNormalCursor;
+  SetCursorShape(kNormalCursor);
   ReleaseCursor();
   ShowCursor();
   ApplyContentsPalette();
@@ -57,7 +57,7 @@ bool Enter(uint16_t article) {
   ClearPopupLevels();
   popupOpen = false;
   viewer = {};
-  LastKeyText.clear();
+  ClearKeyText();
   if (!externalMode && !ArticleLoaded(article)) LoadText(article, true, true);
   StartHistory(article);
   if (int picture = 0; PictureOnlyArticle(textWindow, picture)) {
@@ -68,7 +68,7 @@ bool Enter(uint16_t article) {
   OpenArticle(1);
   if (!lastSearchText.empty()) {
     ui.PendingCommand = kFindCommand;
-    immediateRequest = true;
+    RequestImmediateReturn();
   }
   UpdateViewerButtons();
   viewer.barUpdatePending = false;
@@ -94,17 +94,17 @@ void Leave() {
     DrawSectionList();
     DrawArticleList();
   }
-  LastKeyText.clear();
+  ClearKeyText();
   UseVisiblePage();
   CompleteFadeIn();
   if (settings.Turn_The_Page) {
     HideCursor();
     RevealPage();
   }
-  CursorShape = kNormalCursor;
+  SetCursorShape(kNormalCursor);
   ReleaseCursor();
   ShowCursor();
-  while (RightDown && !platform::QuitRequested()) PollMouse();
+  while (Mouse().RightDown && !platform::QuitRequested()) PollMouse();
   ApplyContentsPalette();
 }
 

@@ -40,7 +40,7 @@ uint16_t FindLabel(const std::string& name) {
 }
 
 void WaitLeftRelease() {
-  while (LeftDown) PollMouse();
+  while (Mouse().LeftDown) PollMouse();
 }
 
 // The label's section as the main page, or as a pop-up over it.

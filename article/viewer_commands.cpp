@@ -54,7 +54,7 @@ bool OneOf(const std::string& key, std::initializer_list<const std::string*> key
 }
 
 void WaitButtonsUp() {
-  while ((LeftDown || RightDown) && !platform::QuitRequested()) PollMouse();
+  while ((Mouse().LeftDown || Mouse().RightDown) && !platform::QuitRequested()) PollMouse();
 }
 
 // Tab and Shift+Tab step over the pieces of a multi-line link as one.
@@ -75,7 +75,7 @@ void MoveSelection(bool forward) {
 // A described picture chosen by a click or a digit key: a "#" description
 // is a jump to a label, any other is shown.
 void ServeDescribedPicture(const std::string& key) {
-  int entry = LeftDown ? PictureUnderPointer() : 0;
+  int entry = Mouse().LeftDown ? PictureUnderPointer() : 0;
   if (key.size() == 1 && key[0] >= '1' && key[0] <= '9') {
     const int n = key[0] - '0';
     entry = n <= pagePictures.count ? n : 0;
@@ -92,7 +92,7 @@ void ServeDescribedPicture(const std::string& key) {
 // click, then the page again without the page-turn effect.
 void ShowFullScreenPicture(int entry, const std::string& target) {
   HighlightLink(entry, true);
-  while (LeftDown && !platform::QuitRequested()) PollMouse();
+  while (Mouse().LeftDown && !platform::QuitRequested()) PollMouse();
   ShowWholeScreenPicture(ThreeDigitNumber(std::string_view(target).substr(1)).value_or(0));
   RedrawBottomBar();
   const uint16_t turn = settings.Turn_The_Page;
@@ -101,7 +101,7 @@ void ShowFullScreenPicture(int entry, const std::string& target) {
   settings.Turn_The_Page = turn;
   ApplyArticlePalette();
   viewer.selection = 0;
-  CursorShape = MouseY <= kTopBarBottom ? kTopBarCursor : kNormalCursor;
+  SetCursorShape(Mouse().MouseY <= kTopBarBottom ? kTopBarCursor : kNormalCursor);
   ShowCursor();
 }
 
@@ -110,12 +110,12 @@ void ShowFullScreenPicture(int entry, const std::string& target) {
 bool ServePopup(const std::string& key, int16_t button) {
   const bool enter = key == kEnterKey;
   // The quit buttons still quit.
-  const bool click = LeftDown || RightDown ||
+  const bool click = Mouse().LeftDown || Mouse().RightDown ||
                      (button > 0 && button != kQuitButton && button != kQuitRightButton);
   const bool closing = key == kEscapeKey || key == kDelKey;
   if (!click && !enter && !closing) return false;
-  const int link = enter ? viewer.selection : (LeftDown ? LinkUnderPointer() : 0);
-  if ((enter || LeftDown) && link > 0) {
+  const int link = enter ? viewer.selection : (Mouse().LeftDown ? LinkUnderPointer() : 0);
+  if ((enter || Mouse().LeftDown) && link > 0) {
     const std::string target = pageLinks.entries[link - 1].target;
     if (IsMessageTarget(target)) {
       MessageBox(std::string_view(target).substr(1), kMessageColour);
@@ -174,19 +174,19 @@ void TurnPage(bool (*turn)()) {
 // The page-turning keys, buttons and margin clicks. Answers whether one
 // was used.
 bool ServePageTurns(const std::string& key, int16_t button) {
-  const bool marginRows = kTopBarBottom < MouseY && MouseY < 431;
-  const bool leftMargin = marginRows && MouseX < kTextLeft;
-  const bool rightMargin = marginRows && MouseX > kTextRight;
+  const bool marginRows = kTopBarBottom < Mouse().MouseY && Mouse().MouseY < 431;
+  const bool leftMargin = marginRows && Mouse().MouseX < kTextLeft;
+  const bool rightMargin = marginRows && Mouse().MouseX > kTextRight;
   bool (*turn)() = nullptr;
   if (OneOf(key, {&kLeftKey, &kUpKey, &kPageUpKey}) || button == kPreviousButton ||
-      (LeftDown && leftMargin))
+      (Mouse().LeftDown && leftMargin))
     turn = PreviousPage;
   else if (OneOf(key, {&kRightKey, &kDownKey, &kPageDownKey}) || button == kNextButton ||
-           (LeftDown && rightMargin))
+           (Mouse().LeftDown && rightMargin))
     turn = NextPage;
-  else if (key == kHomeKey || button == kFirstPageButton || (RightDown && leftMargin))
+  else if (key == kHomeKey || button == kFirstPageButton || (Mouse().RightDown && leftMargin))
     turn = FirstPage;
-  else if (key == kEndKey || button == kLastPageButton || (RightDown && rightMargin))
+  else if (key == kEndKey || button == kLastPageButton || (Mouse().RightDown && rightMargin))
     turn = LastPage;
   if (!turn) return false;
   WaitButtonsUp();
@@ -210,13 +210,14 @@ void ServeCommands(const std::string& key, int16_t button) {
     if (button != kOptionsButton) ShowButtonPressed(kOptionsButton);
     OptionsScreen();
   }
-  if (keyScanCode == kFindScan || button == kSearchButton || ui.PendingCommand == kFindCommand) {
+  if (Keys().keyScanCode == kFindScan || button == kSearchButton ||
+      ui.PendingCommand == kFindCommand) {
     ShowButtonPressed(kSearchButton);
     ui.PendingCommand = 0;
     FindInArticle();
   }
-  const bool pictureByRight = RightDown && MouseY < kTopBarBottom;
-  if ((keyScanCode == kPictureViewScan || button == kPictureButton || pictureByRight) &&
+  const bool pictureByRight = Mouse().RightDown && Mouse().MouseY < kTopBarBottom;
+  if ((Keys().keyScanCode == kPictureViewScan || button == kPictureButton || pictureByRight) &&
       ui.ButtonEnabled[kPictureButton] && !externalMode) {
     if (button != kPictureButton) ShowButtonPressed(kPictureButton);
     WaitButtonsUp();
@@ -233,14 +234,14 @@ void ServeCommands(const std::string& key, int16_t button) {
 
 // The link that Enter or the left button activates, or the start label.
 void ServeLinks(const std::string& key, bool byEscOrSpace) {
-  int pointed = (MouseActive || viewer.selection) ? LinkUnderPointer() : 0;
+  int pointed = (Mouse().MouseActive || viewer.selection) ? LinkUnderPointer() : 0;
   if (!startLabel.empty()) pointed = kStartLabelEntry;
   int chosen = 0;
   if (pointed == kStartLabelEntry)
     chosen = kStartLabelEntry;
   else if (key == kEnterKey)
     chosen = viewer.selection;
-  else if (LeftDown)
+  else if (Mouse().LeftDown)
     chosen = pointed;
   if (chosen == 0) return;
   if (chosen == kStartLabelEntry) {
@@ -257,10 +258,10 @@ void ServeLinks(const std::string& key, bool byEscOrSpace) {
 // Back: the right button in the text area, Esc, Del, button 9, or the
 // left button on the top bar.
 bool BackRequested(const std::string& key, int16_t button) {
-  const bool inText = kTextLeft <= MouseX && MouseX <= kTextRight && kTopBarBottom < MouseY &&
-                      MouseY < 421;
-  return (RightDown && inText) || key == kEscapeKey || key == kDelKey || button == kBackButton ||
-         (LeftDown && MouseY <= kTopBarBottom);
+  const bool inText = kTextLeft <= Mouse().MouseX && Mouse().MouseX <= kTextRight &&
+                      kTopBarBottom < Mouse().MouseY && Mouse().MouseY < 421;
+  return (Mouse().RightDown && inText) || key == kEscapeKey || key == kDelKey ||
+         button == kBackButton || (Mouse().LeftDown && Mouse().MouseY <= kTopBarBottom);
 }
 
 // With a keyboard selection the pointer goes to the chosen link.
@@ -268,9 +269,9 @@ void PointAtSelection() {
   if (viewer.selection < 1 || viewer.selection > pageLinks.count) return;
   const PageLink& link = pageLinks.entries[viewer.selection - 1];
   HideCursor();
-  MouseX = static_cast<int16_t>(link.left + link.width / 2 - 4);
-  MouseY = static_cast<int16_t>(link.top + 12);
-  CursorShape = kLinkCursor;
+  MoveMouseTo(static_cast<int16_t>(link.left + link.width / 2 - 4),
+              static_cast<int16_t>(link.top + 12));
+  SetCursorShape(kLinkCursor);
   ReleaseCursor();
   RefreshCursor();  // drawn although the mouse rests after the key
 }
@@ -290,16 +291,15 @@ void RunViewerTurn() {
   if (startLabel.empty()) {
     WaitInput(false);
   } else {
-    LastKeyText.clear();
-    keyScanCode = kNoKey;
+    ForgetKey();
   }
-  const std::string key = LastKeyText;
+  const std::string key = Keys().LastKeyText;
   const int16_t button = BottomBarHit(true, true);
   const bool byEscOrSpace = key == kEscapeKey || key == kSpaceKey;
 
   if (popupOpen && startLabel.empty() && ServePopup(key, button)) return;
 
-  if (MouseActive)
+  if (Mouse().MouseActive)
     viewer.selection = 0;
   else if (key == kTabKey)
     MoveSelection(true);

@@ -17,11 +17,11 @@ constexpr int16_t kLinkHeight = 16;
 uint16_t ShapeHere() {
   if (PictureUnderPointer()) return kPictureCursor;
   if (LinkUnderPointer()) return kLinkCursor;
-  if (MouseY <= kTopBarBottom) return kTopBarCursor;
-  const bool textRows = kTopBarBottom < MouseY && MouseY <= kTextBottom;
-  if (textRows && MouseX < kTextLeft)
+  if (Mouse().MouseY <= kTopBarBottom) return kTopBarCursor;
+  const bool textRows = kTopBarBottom < Mouse().MouseY && Mouse().MouseY <= kTextBottom;
+  if (textRows && Mouse().MouseX < kTextLeft)
     return viewRange.CurrentPage > 1 ? kPreviousCursor : kNoPreviousCursor;
-  if (textRows && MouseX > kTextRight)
+  if (textRows && Mouse().MouseX > kTextRight)
     return viewRange.CurrentPage < LastPageNumber() ? kNextCursor : kNoNextCursor;
   return kNormalCursor;
 }
@@ -31,25 +31,25 @@ uint16_t ShapeHere() {
 int PictureUnderPointer() {
   for (int k = pagePictures.count; k >= 1; --k) {
     const PagePicture& p = pagePictures.entries[k - 1];
-    if (p.left <= MouseX && MouseX <= p.left + p.width && p.top <= MouseY &&
-        MouseY <= p.top + p.height)
+    if (p.left <= Mouse().MouseX && Mouse().MouseX <= p.left + p.width && p.top <= Mouse().MouseY &&
+        Mouse().MouseY <= p.top + p.height)
       return k;
   }
   return 0;
 }
 
 int LinkUnderPointer() {
-  if (MouseX > kTextRight) return 0;
+  if (Mouse().MouseX > kTextRight) return 0;
   for (int k = 1; k <= pageLinks.count; ++k) {
     const PageLink& link = pageLinks.entries[k - 1];
-    if (link.left <= MouseX && MouseX <= link.left + link.width && link.top <= MouseY &&
-        MouseY <= link.top + kLinkHeight)
+    if (link.left <= Mouse().MouseX && Mouse().MouseX <= link.left + link.width &&
+        link.top <= Mouse().MouseY && Mouse().MouseY <= link.top + kLinkHeight)
       return k;
   }
   return 0;
 }
 
 void UpdateViewerPointer() {
-  CursorShape = ShapeHere();
-  if (CursorShape != DrawnShape) ShowCursor();
+  SetCursorShape(ShapeHere());
+  if (Mouse().CursorShape != Mouse().DrawnShape) ShowCursor();
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "bench/bench_platform.h"
+#include "input/input_state_writers.h"
 #include "input/input_wait.h"
 #include "input/mouse_state.h"
 #include "kernel/main_loop.h"
@@ -81,9 +82,9 @@ void BM_MainLoopTurnOpeningASection(benchmark::State& state) {
   for (auto _ : state) {
     section = static_cast<int16_t>(3 - section);
     ui.SelectedRow[kSectionList] = section;
-    MouseActive = false;  // no pointer over the list: the highlighted row counts
-    immediateRequest = true;
-    autoOpenRequested = true;
+    WritableMouse().MouseActive = false;  // no pointer over the list: the highlighted row counts
+    RequestImmediateReturn();
+    WritableKeys().autoOpenRequested = true;
     RunContentsTurn();
     if (ui.CurrentSection != section) state.SkipWithError("the section did not open");
   }

@@ -45,9 +45,10 @@ void FrameRect(uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2) {
 void FillRect(uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2) {
   CornerBox box = BoxFromCorners(x1, y1, x2, y2);
   const uint8_t colour = Drawing().DrawColor;
-  ForEachFrameRow(box.left, box.top, box.width, box.height, [colour](std::span<uint8_t> run, uint32_t) {
-    if (!run.empty()) std::memset(run.data(), colour, run.size());
-  });
+  ForEachFrameRow(box.left, box.top, box.width, box.height,
+                  [colour](std::span<uint8_t> run, uint32_t) {
+                    if (!run.empty()) std::memset(run.data(), colour, run.size());
+                  });
 }
 
 void DrawLine(uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2) {

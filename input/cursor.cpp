@@ -6,14 +6,12 @@
 #include "graphics/drawing_state.h"
 #include "graphics/screen.h"
 #include "input/cursors.h"
+#include "input/input_state_writers.h"
 #include "input/mouse_state.h"
 
-uint16_t CursorShape = 1;
-uint16_t DrawnShape = 0;
-int16_t DrawX = 0;
-int16_t DrawY = 0;
-
 namespace {
+
+MouseState& mouse = WritableMouse();
 
 struct CursorState {
   bool visible = false;          // follows the mouse
@@ -35,24 +33,26 @@ void PutBackground() {
 // Puts the old background back, saves the area under the new position and
 // draws the image there.
 void DrawAtMouse() {
-  DrawX = MouseX;
-  DrawY = MouseY;
+  mouse.DrawX = mouse.MouseX;
+  mouse.DrawY = mouse.MouseY;
   if (cursor.backgroundSaved)
     PutBackground();
   else
     cursor.backgroundSaved = true;
-  const uint16_t x = static_cast<uint16_t>(DrawX);
-  const uint16_t y = static_cast<uint16_t>(DrawY);
+  const uint16_t x = static_cast<uint16_t>(mouse.DrawX);
+  const uint16_t y = static_cast<uint16_t>(mouse.DrawY);
   GetImage(x, y, x + kCursorBackgroundSide - 1, y + kCursorBackgroundSide - 1,
            CursorBackground());
-  PutCursorImage(x, y, CursorBitmap(CursorShape));
+  PutCursorImage(x, y, CursorBitmap(mouse.CursorShape));
   cursor.drawn = true;
-  cursor.savedX = DrawX;
-  cursor.savedY = DrawY;
-  DrawnShape = CursorShape;
+  cursor.savedX = mouse.DrawX;
+  cursor.savedY = mouse.DrawY;
+  mouse.DrawnShape = mouse.CursorShape;
 }
 
 }  // namespace
+
+void SetCursorShape(uint16_t shape) { mouse.CursorShape = shape; }
 
 void ReleaseCursor() {
   if (!OnVisiblePage()) return;
@@ -71,7 +71,7 @@ void HideCursor() {
 }
 
 void ShowCursor() {
-  if (!OnVisiblePage() || !MouseActive) return;
+  if (!OnVisiblePage() || !mouse.MouseActive) return;
   cursor.busy = true;
   DrawAtMouse();
   cursor.busy = false;
@@ -87,7 +87,7 @@ void MoveCursor() {
 void RefreshCursor() {
   if (!OnVisiblePage()) return;
   cursor.busy = true;
-  if (MouseX != cursor.savedX || MouseY != cursor.savedY) DrawAtMouse();
+  if (mouse.MouseX != cursor.savedX || mouse.MouseY != cursor.savedY) DrawAtMouse();
   cursor.busy = false;
 }
 
@@ -98,5 +98,5 @@ void ResetCursor() {
   cursor.savedX = cursor.savedY = 0;
   cursor.drawn = false;
   cursor.visible = false;
-  DrawnShape = 0;
+  mouse.DrawnShape = 0;
 }

@@ -1,5 +1,5 @@
 // The program's own mouse cursor, drawn into the FrameBuffer with its
-// corner at (MouseX, MouseY). The 19 x 19 area under it is kept in the
+// corner at (MouseX, MouseY) of Mouse(). The 19 x 19 area under it is kept in the
 // background buffer (input/cursors.h) and put back before the next draw.
 // Every operation does nothing while DrawPage is not 0, so that drawing
 // into the HiddenPage never disturbs the cursor.
@@ -9,6 +9,8 @@
 #pragma once
 
 #include <cstdint>
+
+#include "input/mouse_state.h"
 
 // The images of the cursor sheet the screens choose from.
 constexpr uint16_t kNormalCursor = 1;
@@ -21,13 +23,8 @@ constexpr uint16_t kTopBarCursor = 9;
 constexpr uint16_t kWaitCursor = 10;                          // for a key or click
 constexpr uint16_t kNoPreviousCursor = 11, kNoNextCursor = 12;  // no page there
 
-// The image (1 ... 12) the next draw uses. Screens set it.
-extern uint16_t CursorShape;
-// The image drawn last.
-extern uint16_t DrawnShape;
-// Where the cursor was drawn last; screens hit-test with it.
-extern int16_t DrawX;
-extern int16_t DrawY;
+// The image (1 ... 12) the next draw uses.
+void SetCursorShape(uint16_t shape);
 
 // After a screen was redrawn: forgets the saved background (it no longer
 // belongs to the screen) and lets the cursor follow the mouse. Draws

@@ -1,5 +1,6 @@
 #include "input/hotkeys.h"
 
+#include "input/input_state_writers.h"
 #include "input/input_wait.h"
 #include "input/keyboard_handler.h"
 #include "settings/settings_file.h"
@@ -8,6 +9,8 @@
 #include "ui/ui_state.h"
 
 namespace {
+
+KeyState& keys = WritableKeys();
 
 constexpr int16_t kMusicOff = 4;
 
@@ -44,19 +47,19 @@ uint16_t DigitTrack(uint8_t scan) {
 void RunCdKeys(uint8_t scan) {
   const uint16_t track = DigitTrack(scan);
   bool used = false;
-  if (altDown && track != 0) {
+  if (keys.altDown && track != 0) {
     PlayTrack(track);
     used = true;
   }
-  if (ctrlDown && track != 0) {
+  if (keys.ctrlDown && track != 0) {
     PlayTrack(track + 10);
     used = true;
   }
-  if (altDown && scan == kSScan) {
+  if (keys.altDown && scan == kSScan) {
     StopCD();
     used = true;
   }
-  if (used) LastKeyText.clear();
+  if (used) keys.LastKeyText.clear();
 }
 
 }  // namespace

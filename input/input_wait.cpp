@@ -2,6 +2,7 @@
 
 #include "graphics/palette.h"
 #include "input/hotkeys.h"
+#include "input/input_state_writers.h"
 #include "input/key_text.h"
 #include "input/keyboard_handler.h"
 #include "input/mouse_state.h"
@@ -14,16 +15,10 @@
 #include "ui/position_bar.h"
 #include "ui/ui_state.h"
 
-bool shiftDown = false;
-bool altDown = false;
-bool ctrlDown = false;
-bool keyChanged = false;
-uint8_t repeatState = 0;
-bool immediateRequest = false;
-bool autoOpenRequested = false;
-uint8_t keyScanCode = kNoKey;
-
 namespace {
+
+KeyState& keys = WritableKeys();
+MouseState& mouse = WritableMouse();
 
 constexpr uint8_t kExtendedPrefix = 0xE0;
 constexpr uint8_t kDelScan = 0x53;
@@ -52,11 +47,11 @@ bool TrackModifier(uint8_t code) {
   switch (code & ~kBreakBit) {
     case 0x2A: leftShiftDown = pressed; break;
     case 0x36: rightShiftDown = pressed; break;
-    case 0x38: altDown = pressed; break;
-    case 0x1D: ctrlDown = pressed; break;
+    case 0x38: keys.altDown = pressed; break;
+    case 0x1D: keys.ctrlDown = pressed; break;
     default: return false;
   }
-  shiftDown = leftShiftDown || rightShiftDown;
+  keys.shiftDown = leftShiftDown || rightShiftDown;
   return true;
 }
 
@@ -77,7 +72,7 @@ bool IdleRefreshDue(bool allowed) {
 // Reads on while the key of code stays down and unchanged and stopwatch 3
 // shows no more than ticks; answers the last code read.
 uint8_t ReadWhileHeld(uint8_t code, uint32_t ticks) {
-  while (code < kNoKey && !keyChanged && StopwatchElapsed(kRepeatStopwatch) <= ticks)
+  while (code < kNoKey && !keys.keyChanged && StopwatchElapsed(kRepeatStopwatch) <= ticks)
     code = ReadScan();
   return code;
 }
@@ -88,21 +83,21 @@ uint8_t ReadWhileHeld(uint8_t code, uint32_t ticks) {
 // fresh read, so that a key pressed and released between two polls is not
 // lost.
 void AutoRepeat(uint8_t code, uint8_t& scan) {
-  if (repeatState == 1) {
+  if (keys.repeatState == 1) {
     code = ReadWhileHeld(code, kRepeatDelayTicks);
-    repeatState = 2;
-  } else if (repeatState == 0 && (code < kNoKey || keyChanged)) {
-    repeatState = 1;
+    keys.repeatState = 2;
+  } else if (keys.repeatState == 0 && (code < kNoKey || keys.keyChanged)) {
+    keys.repeatState = 1;
     StartStopwatch(kRepeatStopwatch);
     scan = code;
     return;
   }
-  if (repeatState == 2 && (code < kNoKey || keyChanged)) {
+  if (keys.repeatState == 2 && (code < kNoKey || keys.keyChanged)) {
     StartStopwatch(kRepeatStopwatch);
     scan = ReadWhileHeld(code, 0);
     // A key that was not down before is a new press: it waits the full
     // delay before repeating, like the first key did.
-    if (scan < kNoKey && keyChanged) repeatState = 1;
+    if (scan < kNoKey && keys.keyChanged) keys.repeatState = 1;
   }
 }
 
@@ -113,7 +108,7 @@ void PollCdDrive(uint32_t& lastPoll) {
   lastPoll = TickCount();
 }
 
-bool MouseMoved() { return MouseX != notedX || MouseY != notedY; }
+bool MouseMoved() { return mouse.MouseX != notedX || mouse.MouseY != notedY; }
 
 }  // namespace
 
@@ -121,14 +116,14 @@ uint8_t ReadScan() {
   uint8_t code = LastScanCode();
   if (code == kExtendedPrefix) code = LastScanCode();
   if (TrackModifier(code)) code = kNoKey;
-  keyChanged = code != previousCode;
+  keys.keyChanged = code != previousCode;
   previousCode = code;
   return code;
 }
 
 void WaitInput(bool idleRefreshAllowed) {
-  if (!LeftDown && !RightDown && !immediateRequest) ui.PendingCommand = 0;
-  LastKeyText.clear();
+  if (!mouse.LeftDown && !mouse.RightDown && !keys.immediateRequest) ui.PendingCommand = 0;
+  keys.LastKeyText.clear();
   StartStopwatch(kIdleStopwatch);
   uint8_t scan = kNoKey;
   uint32_t lastCdPoll = TickCount() - 1;
@@ -137,29 +132,40 @@ void WaitInput(bool idleRefreshAllowed) {
     PollMouse();
     if (screenMode == kContentsScreen) StepColourCycle(lastCycleTick);
     const uint8_t code = ReadScan();
-    if (code >= kNoKey) repeatState = 0;
+    if (code >= kNoKey) keys.repeatState = 0;
     StepPositionBar();
     if (IdleRefreshDue(idleRefreshAllowed)) {
-      immediateRequest = true;
-      autoOpenRequested = true;
+      keys.immediateRequest = true;
+      keys.autoOpenRequested = true;
     }
     AutoRepeat(code, scan);
     PollCdDrive(lastCdPoll);
-  } while (scan >= kNoKey && !MouseMoved() && !LeftDown && !RightDown && !immediateRequest &&
-           !platform::QuitRequested());
+  } while (scan >= kNoKey && !MouseMoved() && !mouse.LeftDown && !mouse.RightDown &&
+           !keys.immediateRequest && !platform::QuitRequested());
 
-  immediateRequest = false;
-  notedX = MouseX;
-  notedY = MouseY;
-  keyScanCode = scan < kNoKey ? scan : kNoKey;
+  keys.immediateRequest = false;
+  notedX = mouse.MouseX;
+  notedY = mouse.MouseY;
+  keys.keyScanCode = scan < kNoKey ? scan : kNoKey;
   if (scan < kNoKey) {
-    MouseActive = false;  // the pointer rests until the mouse moves again
-    LastKeyText = FormKeyText(scan, shiftDown, altDown, ctrlDown);
+    mouse.MouseActive = false;  // the pointer rests until the mouse moves again
+    keys.LastKeyText = FormKeyText(scan, keys.shiftDown, keys.altDown, keys.ctrlDown);
   }
-  if (altDown && ctrlDown && previousCode == kDelScan) LastKeyText = kExitKey;
+  if (keys.altDown && keys.ctrlDown && previousCode == kDelScan) keys.LastKeyText = kExitKey;
   // A closed window arrives as Alt+X; should another loop have taken those
   // keys, the request itself still ends the program here.
-  if (platform::QuitRequested()) LastKeyText = kExitKey;
-  if (LastKeyText == kExitKey) Quit(false);
+  if (platform::QuitRequested()) keys.LastKeyText = kExitKey;
+  if (keys.LastKeyText == kExitKey) Quit(false);
   RunHotkeys(scan);
 }
+
+void RequestImmediateReturn() { keys.immediateRequest = true; }
+
+void ClearAutoOpenRequest() { keys.autoOpenRequested = false; }
+
+void ForgetKey() {
+  keys.LastKeyText.clear();
+  keys.keyScanCode = kNoKey;
+}
+
+void ClearKeyText() { keys.LastKeyText.clear(); }

@@ -50,7 +50,7 @@ bool IsKeypadCharacter(uint8_t scan) {
 }  // namespace
 
 std::string FormKeyText(uint8_t scan, bool shift, bool alt, bool ctrl) {
-  const uint16_t character = ScanCodeTable[scan];
+  const uint16_t character = ScanCodeTable()[scan];
   std::string text = character == kNoCharacter
                          ? std::string{'\0', static_cast<char>(scan)}
                          : std::string(1, static_cast<char>(character));

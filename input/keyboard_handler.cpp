@@ -1,10 +1,16 @@
 #include "input/keyboard_handler.h"
 
+#include "input/input_state_writers.h"
 #include "input/mouse_state.h"
 #include "platform/exit.h"
 #include "platform/keyboard.h"
 
-std::string LastKeyText;
+namespace {
+KeyState keys;
+}  // namespace
+
+const KeyState& Keys() { return keys; }
+KeyState& WritableKeys() { return keys; }
 bool keyboardHandlerInstalled = false;
 
 namespace {
@@ -40,18 +46,18 @@ void RestoreKeyboard() {
 }
 
 void FlushKeyboard() {
-  LastKeyText.clear();
+  keys.LastKeyText.clear();
   while (platform::BiosKeyAvailable()) {
     platform::BiosKey key = platform::BiosReadKey();
-    LastKeyText = std::string(1, static_cast<char>(key.character));
+    keys.LastKeyText = std::string(1, static_cast<char>(key.character));
   }
-  LastKeyText.clear();
+  keys.LastKeyText.clear();
 }
 
 namespace {
 bool KeyOrButtonDown() {
   PollMouse();
-  return LastScanCode() < kNoKey || LeftDown || RightDown;
+  return LastScanCode() < kNoKey || Mouse().LeftDown || Mouse().RightDown;
 }
 }  // namespace
 

@@ -6,26 +6,54 @@
 #include <array>
 #include <cstdint>
 
-extern bool MouseActive;   // the mouse is in use; false: PollMouse does nothing
-extern bool LeftDown;
-extern bool RightDown;
+// The mouse and the cursor as input/ keeps them. Only input/ writes it;
+// other folders read it through Mouse() and change it through the named
+// operations here and in input/cursor.h.
+struct MouseState {
+  bool MouseActive = false;  // the mouse is in use; false: PollMouse does nothing
+  bool LeftDown = false;
+  bool RightDown = false;
+  // The accumulated motion counts and the pointer position they give in
+  // FrameBuffer coordinates: MouseX = nearest(AccX x SensitivityFactor), and
+  // so for y.
+  int16_t AccX = 0;
+  int16_t AccY = 0;
+  int16_t MouseX = 0;
+  int16_t MouseY = 0;
+  // Vertical limits of the position (0 and 479 at rest); a panel slide moves
+  // both with the visible window.
+  int16_t MinY = 0;
+  int16_t MaxY = 479;
+  // Pixels per motion count, from the Mouse_Sensivity setting.
+  double SensitivityFactor = 1.0;
+  // PollMouse is running, or there is no mouse: the tick handler then only
+  // counts the tick. On until InitMouse.
+  bool PollActive = true;
+  // The motion counts of the last PollMouse.
+  int16_t LastMotionX = 0;
+  int16_t LastMotionY = 0;
+  // The cursor image (1 ... 12) the next draw uses; screens set it.
+  uint16_t CursorShape = 1;
+  // The image drawn last.
+  uint16_t DrawnShape = 0;
+  // Where the cursor was drawn last; screens hit-test with it.
+  int16_t DrawX = 0;
+  int16_t DrawY = 0;
+};
+const MouseState& Mouse();
 
-// The accumulated motion counts and the pointer position they give in
-// FrameBuffer coordinates: MouseX = nearest(AccX x SensitivityFactor), and
-// so for y.
-extern int16_t AccX;
-extern int16_t AccY;
-extern int16_t MouseX;
-extern int16_t MouseY;
-// Vertical limits of the position (0 and 479 at rest); a panel slide moves
-// both with the visible window.
-extern int16_t MinY;
-extern int16_t MaxY;
-// Pixels per motion count, from the Mouse_Sensivity setting.
-extern double SensitivityFactor;
-// PollMouse is running, or there is no mouse: the tick handler then only
-// counts the tick. On until InitMouse.
-extern bool PollActive;
+// The pointer shown at (x, y) until the mouse moves; the motion counts stay.
+void MoveMouseTo(int16_t x, int16_t y);
+
+// The vertical limits and the count they move with, as a panel slide takes
+// them before it starts.
+struct MouseBand {
+  int16_t minY, maxY, accY;
+};
+MouseBand CurrentMouseBand();
+// After a slide of lines (up when negative): limits and pointer moved with
+// the visible window from where they were before it.
+void ShiftMouseBand(const MouseBand& before, int lines);
 
 // SensitivityFactor for Mouse_Sensivity 1 ... 9 (entry 0 unused).
 extern const std::array<double, 10> SensitivityTable;
@@ -61,10 +89,6 @@ void PollMouse();
 // or button change turns MouseActive on again, updates the position and,
 // unless the cursor is busy, moves the cursor.
 void MouseTickWork();
-
-// The motion counts of the last PollMouse.
-extern int16_t LastMotionX;
-extern int16_t LastMotionY;
 
 // Button state as the driver reports it: 0 both up, 1 left, 2 right, 3
 // both; any other value (a middle button) leaves both flags as they are.

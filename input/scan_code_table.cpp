@@ -30,8 +30,10 @@ constexpr std::array<uint16_t, 256> MakeScanCodeTable() {
   return table;
 }
 
+std::array<uint16_t, 256> scanCodes = MakeScanCodeTable();
+
 }  // namespace
 
-std::array<uint16_t, 256> ScanCodeTable = MakeScanCodeTable();
+const std::array<uint16_t, 256>& ScanCodeTable() { return scanCodes; }
 
-void BuildScanCodeTable() { ScanCodeTable = MakeScanCodeTable(); }
+void BuildScanCodeTable() { scanCodes = MakeScanCodeTable(); }

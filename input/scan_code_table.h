@@ -10,7 +10,7 @@ constexpr uint16_t kNoCharacter = 256;
 // Indexed by make code: the key's character on an unshifted keyboard,
 // kNoCharacter, or '?' for a code the program does not know. Holds its
 // built contents from the start of the run.
-extern std::array<uint16_t, 256> ScanCodeTable;
+const std::array<uint16_t, 256>& ScanCodeTable();
 
 // Start-up: fills the table.
 void BuildScanCodeTable();

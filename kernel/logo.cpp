@@ -16,7 +16,8 @@ constexpr int kSecondChanges = 4;
 // loop, which quits.
 bool KeyOrButtonHeld() {
   PollMouse();
-  return (LastScanCode() < kNoKey || LeftDown || RightDown) && !platform::QuitRequested();
+  return (LastScanCode() < kNoKey || Mouse().LeftDown || Mouse().RightDown) &&
+         !platform::QuitRequested();
 }
 
 // The middle wait reads the buttons as the timer tick keeps them, without
@@ -24,8 +25,8 @@ bool KeyOrButtonHeld() {
 void WaitForPressOrSeconds() {
   int seconds = platform::TimeOfDaySeconds();
   int changes = 0;
-  while (LastScanCode() >= kNoKey && !LeftDown && !RightDown && changes < kSecondChanges &&
-         !platform::QuitRequested()) {
+  while (LastScanCode() >= kNoKey && !Mouse().LeftDown && !Mouse().RightDown &&
+         changes < kSecondChanges && !platform::QuitRequested()) {
     const int now = platform::TimeOfDaySeconds();
     if (now != seconds) {
       seconds = now;

@@ -51,7 +51,7 @@ void RefreshContents() {
   RedrawBottomBar();
   ContentsRefresh = false;
   if (ui.arrowClickTaken) {
-    while (LeftDown || RightDown) PollMouse();
+    while (Mouse().LeftDown || Mouse().RightDown) PollMouse();
     ui.arrowClickTaken = false;
   }
 }
@@ -86,7 +86,7 @@ void ToggleSaveMode() {
   ui.ButtonLook[kSaveButton] = kLookPressed;
   RedrawBottomBar();
   ui.SaveMode = !ui.SaveMode;
-  CursorShape = ui.SaveMode ? kSaveCursor : kNormalCursor;
+  SetCursorShape(ui.SaveMode ? kSaveCursor : kNormalCursor);
 }
 
 // The screens opened from the contents screen: the music menu, the
@@ -107,7 +107,7 @@ void RunOtherScreens(const std::string& key, int16_t button) {
     FirstDraw = true;
   }
   if (button == kSearchButton || ui.PendingCommand == kSearchCommand ||
-      keyScanCode == kSearchScan) {
+      Keys().keyScanCode == kSearchScan) {
     RemoveHighlight(FocusedList());
     if (button != kSearchButton) ShowButtonPressed(kSearchButton);
     ui.PendingCommand = 0;
@@ -119,13 +119,14 @@ bool Inside(int low, int value, int high) { return low < value && value < high; 
 
 // The pointer moves the focus to the list it enters.
 void FollowPointerFocus(std::string& key) {
-  if (!MouseActive) return;
-  if (ui.Focus == ListFocus::ArticleList && Inside(36, DrawX, Header().SectionListWidth * 8 + 52) &&
-      Inside(SectionListTop() - 1, DrawY, VisibleSections() * 20 + SectionListTop() + 10))
+  if (!Mouse().MouseActive) return;
+  if (ui.Focus == ListFocus::ArticleList &&
+      Inside(36, Mouse().DrawX, Header().SectionListWidth * 8 + 52) &&
+      Inside(SectionListTop() - 1, Mouse().DrawY, VisibleSections() * 20 + SectionListTop() + 10))
     key = kLeftKey;
   else if (ui.Focus == ListFocus::SectionList &&
-           Inside(600 - Header().ArticleListWidth * 8, DrawX, 612) &&
-           Inside(126, DrawY, RowsOnCurrentPage() * 18 + 126))
+           Inside(600 - Header().ArticleListWidth * 8, Mouse().DrawX, 612) &&
+           Inside(126, Mouse().DrawY, RowsOnCurrentPage() * 18 + 126))
     key = kRightKey;
 }
 
@@ -146,7 +147,7 @@ void ServeArticleList(std::string& key) {
   ListSelector(ArticleListGeometry(), kArticleList, key);
   // A key that ran past the page's end asks for the neighbouring page; the
   // next turn shows it without waiting for another input.
-  if (ui.PageRequest != kNoPageRequest) immediateRequest = true;
+  if (ui.PageRequest != kNoPageRequest) RequestImmediateReturn();
   const int16_t row = ui.SelectedRow[kArticleList];
   // A page without titles, or of headings only, has no article to take.
   if (row > RowsOnCurrentPage() || HeadingRow(row)) return;
@@ -171,10 +172,10 @@ void ServeArticleList(std::string& key) {
 void ServeSectionList(std::string& key) {
   ListSelector(SectionListGeometry(), kSectionList, key);
   ui.PageRequest = kNoPageRequest;
-  const bool open = key == kEnterKey || (autoOpenRequested && ui.rowHovered);
+  const bool open = key == kEnterKey || (Keys().autoOpenRequested && ui.rowHovered);
   if (open && ui.SelectedRow[kSectionList] != ui.CurrentSection)
     OpenSection(ui.SelectedRow[kSectionList]);
-  autoOpenRequested = false;
+  ClearAutoOpenRequest();
 }
 
 }  // namespace
@@ -187,20 +188,20 @@ std::string RunContentsTurn() {
   if (externalMode) ViewExternalFile();
 
   WaitInput(true);
-  std::string key = LastKeyText;
-  if (RightDown) {
-    CursorShape = kNormalCursor;
+  std::string key = Keys().LastKeyText;
+  if (Mouse().RightDown) {
+    SetCursorShape(kNormalCursor);
     ui.SaveMode = false;
   }
   int16_t button = BottomBarHit(true, true);
 
-  const bool pictureByKey = keyScanCode == kPictureViewScan;
-  const bool pictureByRight = RightDown && MouseY < kTopBarBottom;
+  const bool pictureByKey = Keys().keyScanCode == kPictureViewScan;
+  const bool pictureByRight = Mouse().RightDown && Mouse().MouseY < kTopBarBottom;
   if (!externalMode && (pictureByKey || pictureByRight || button == kPictureButton))
     RunPictureView(button == kPictureButton && !pictureByKey && !pictureByRight);
 
-  if (ctrlDown && (keyScanCode == kHomeScan || keyScanCode == kEndScan)) {
-    button = keyScanCode == kHomeScan ? kFirstPageButton : kLastPageButton;
+  if (Keys().ctrlDown && (Keys().keyScanCode == kHomeScan || Keys().keyScanCode == kEndScan)) {
+    button = Keys().keyScanCode == kHomeScan ? kFirstPageButton : kLastPageButton;
     key.clear();
   }
   if (button == kSaveButton) ToggleSaveMode();

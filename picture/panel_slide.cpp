@@ -21,15 +21,6 @@ void Play(const std::vector<uint16_t>& lines) {
   }
 }
 
-// The limits and the pointer move with the window; motion during the slide
-// is dropped, as the values are taken before it.
-void ShiftMouse(int16_t minY, int16_t maxY, int16_t accY, int lines) {
-  MinY = static_cast<int16_t>(minY + lines);
-  MaxY = static_cast<int16_t>(maxY + lines);
-  AccY = static_cast<int16_t>(accY + std::lround(lines / SensitivityFactor));
-  MouseY = static_cast<int16_t>(std::lround(AccY * SensitivityFactor));
-}
-
 }  // namespace
 
 uint16_t SlideSteps(uint16_t lines) {
@@ -75,13 +66,15 @@ std::vector<uint16_t> SlideUpLines(uint16_t lines) {
 }
 
 void SlideDown(uint16_t lines) {
-  int16_t minY = MinY, maxY = MaxY, accY = AccY;
+  // Motion during the slide is dropped: the band is taken before it.
+  const MouseBand before = CurrentMouseBand();
   Play(SlideDownLines(lines));
-  ShiftMouse(minY, maxY, accY, lines);
+  ShiftMouseBand(before, lines);
 }
 
 void SlideUp(uint16_t lines) {
-  int16_t minY = MinY, maxY = MaxY, accY = AccY;
+  // Motion during the slide is dropped: the band is taken before it.
+  const MouseBand before = CurrentMouseBand();
   Play(SlideUpLines(lines));
-  ShiftMouse(minY, maxY, accY, -int{lines});
+  ShiftMouseBand(before, -int{lines});
 }

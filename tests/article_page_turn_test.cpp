@@ -1,14 +1,13 @@
 // The page-turn effect: the wipe's passes and pacing, what each RevealMode
 // does, the band stores in the window layout, and parking the setting
 // around a fade-in.
-#include "article/page_turn.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <set>
 #include <vector>
 
+#include "article/page_turn.h"
 #include "content/extended_store.h"
 #include "graphics/drawing_state.h"
 #include "graphics/screen.h"

@@ -11,6 +11,7 @@
 #include "article/view_range.h"
 #include "article/viewer_pointer.h"
 #include "input/cursor.h"
+#include "input/input_state_writers.h"
 #include "input/mouse_state.h"
 #include "tests/viewer_fixture.h"
 
@@ -122,9 +123,9 @@ TEST_F(ViewerLinks, AClickRightOfX616NeverTakesALink) {
 TEST(ViewerPointer, NoLinkLiesRightOfX616) {
   const PageLinkTable keptLinks = pageLinks;
   const ViewRange keptRange = viewRange;
-  const int16_t keptX = MouseX, keptY = MouseY;
-  const bool keptActive = MouseActive;
-  MouseActive = false;  // nothing is drawn
+  const int16_t keptX = Mouse().MouseX, keptY = Mouse().MouseY;
+  const bool keptActive = Mouse().MouseActive;
+  WritableMouse().MouseActive = false;  // nothing is drawn
   pageLinks = {};
   pageLinks.entries[0].left = 551;
   pageLinks.entries[0].top = 78;
@@ -138,17 +139,17 @@ TEST(ViewerPointer, NoLinkLiesRightOfX616) {
     uint16_t shape;
   } cases[] = {{551, 1, 6}, {616, 1, 6}, {617, 0, 3}, {631, 0, 3}};
   for (const auto& c : cases) {
-    MouseX = c.x;
-    MouseY = 86;
+    WritableMouse().MouseX = c.x;
+    WritableMouse().MouseY = 86;
     EXPECT_EQ(LinkUnderPointer(), c.link) << "x = " << c.x;
     UpdateViewerPointer();
-    EXPECT_EQ(CursorShape, c.shape) << "x = " << c.x << ": link 6, next page 3";
+    EXPECT_EQ(Mouse().CursorShape, c.shape) << "x = " << c.x << ": link 6, next page 3";
   }
   pageLinks = keptLinks;
   viewRange = keptRange;
-  MouseX = keptX;
-  MouseY = keptY;
-  MouseActive = keptActive;
+  WritableMouse().MouseX = keptX;
+  WritableMouse().MouseY = keptY;
+  WritableMouse().MouseActive = keptActive;
 }
 
 // A "#" description jumps to a label; tavpack refuses one that names no

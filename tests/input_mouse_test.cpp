@@ -12,6 +12,7 @@
 #include "graphics/screen.h"
 #include "input/cursor.h"
 #include "input/cursors.h"
+#include "input/input_state_writers.h"
 #include "input/mouse_state.h"
 #include "input/timer_ticks.h"
 #include "platform/files.h"
@@ -55,9 +56,9 @@ class MouseTest : public ::testing::Test {
     platform::SetIssueFilePath(path);
     LoadCursors(0);
     savedSettings_ = settings;
-    SensitivityFactor = 1.0;
+    WritableMouse().SensitivityFactor = 1.0;
     InitMouse();
-    CursorShape = 1;
+    SetCursorShape(1);
   }
 
   void TearDown() override {
@@ -66,11 +67,11 @@ class MouseTest : public ::testing::Test {
     FreeCursors();
     platform::SetIssueFilePath(savedIssue_);
     HostMouseButtons(0);
-    MouseActive = false;
-    PollActive = true;
-    SensitivityFactor = 1.0;
-    MinY = 0;
-    MaxY = 479;
+    WritableMouse().MouseActive = false;
+    WritableMouse().PollActive = true;
+    WritableMouse().SensitivityFactor = 1.0;
+    WritableMouse().MinY = 0;
+    WritableMouse().MaxY = 479;
     settings = savedSettings_;
     SetDrawPage(0);
   }
@@ -112,16 +113,16 @@ TEST_F(MouseTest, PositionStaysWithinTheScreenForEveryFactor) {
       {1.0, 140, 619, 0, 300, 0, 1000, 0, 0, 619, 619},
   };
   for (const Case& c : cases) {
-    SensitivityFactor = c.factor;
-    MinY = c.minY;
-    MaxY = c.maxY;
-    AccX = c.startX;
-    AccY = c.startY;
+    WritableMouse().SensitivityFactor = c.factor;
+    WritableMouse().MinY = c.minY;
+    WritableMouse().MaxY = c.maxY;
+    WritableMouse().AccX = c.startX;
+    WritableMouse().AccY = c.startY;
     UpdatePosition(c.dx, c.dy);
-    EXPECT_EQ(AccX, c.accX) << "factor " << c.factor << " dx " << c.dx;
-    EXPECT_EQ(MouseX, c.mouseX) << "factor " << c.factor << " dx " << c.dx;
-    EXPECT_EQ(AccY, c.accY) << "factor " << c.factor << " dy " << c.dy;
-    EXPECT_EQ(MouseY, c.mouseY) << "factor " << c.factor << " dy " << c.dy;
+    EXPECT_EQ(Mouse().AccX, c.accX) << "factor " << c.factor << " dx " << c.dx;
+    EXPECT_EQ(Mouse().MouseX, c.mouseX) << "factor " << c.factor << " dx " << c.dx;
+    EXPECT_EQ(Mouse().AccY, c.accY) << "factor " << c.factor << " dy " << c.dy;
+    EXPECT_EQ(Mouse().MouseY, c.mouseY) << "factor " << c.factor << " dy " << c.dy;
   }
 }
 
@@ -134,10 +135,10 @@ TEST_F(MouseTest, SensitivityChangeKeepsThePointerWhereItIs) {
   for (const Case& c : cases) {
     settings.Mouse_Sensivity = c.level;
     ApplySensitivity();
-    EXPECT_EQ(SensitivityFactor, c.factor);
+    EXPECT_EQ(Mouse().SensitivityFactor, c.factor);
     UpdatePosition(0, 0);
-    EXPECT_EQ(MouseX, 300) << "level " << c.level;
-    EXPECT_EQ(MouseY, 200) << "level " << c.level;
+    EXPECT_EQ(Mouse().MouseX, 300) << "level " << c.level;
+    EXPECT_EQ(Mouse().MouseY, 200) << "level " << c.level;
   }
 }
 
@@ -145,11 +146,11 @@ TEST_F(MouseTest, SensitivityChangeKeepsThePointerWhereItIs) {
 // allow it).
 TEST_F(MouseTest, ScriptedMoveLandsOnThePosition) {
   for (double factor : {1.0, 2.0, 0.63}) {
-    SensitivityFactor = factor;
+    WritableMouse().SensitivityFactor = factor;
     platform::host::HostMouseMoveTo(300, 200);
     PollMouse();
-    EXPECT_EQ(MouseX, 300) << factor;
-    EXPECT_EQ(MouseY, 200) << factor;
+    EXPECT_EQ(Mouse().MouseX, 300) << factor;
+    EXPECT_EQ(Mouse().MouseY, 200) << factor;
   }
 }
 
@@ -166,8 +167,8 @@ TEST_F(MouseTest, ButtonsAndTheMiddleButtonAlone) {
     PollMouse();
     HostMouseButtons(c.state);
     PollMouse();
-    EXPECT_EQ(LeftDown, c.left) << c.before << " then " << c.state;
-    EXPECT_EQ(RightDown, c.right) << c.before << " then " << c.state;
+    EXPECT_EQ(Mouse().LeftDown, c.left) << c.before << " then " << c.state;
+    EXPECT_EQ(Mouse().RightDown, c.right) << c.before << " then " << c.state;
   }
 }
 
@@ -201,12 +202,12 @@ TEST_F(MouseTest, EveryClickBetweenTwoPollsIsSeenInOrder) {
       InstallTickHandler();
       NextTick();
       RemoveTickHandler();
-      EXPECT_TRUE(LeftDown) << c.what << ": the tick shows the press";
+      EXPECT_TRUE(Mouse().LeftDown) << c.what << ": the tick shows the press";
     }
     for (size_t i = 0; i < c.polls.size(); ++i) {
       PollMouse();
-      EXPECT_EQ(LeftDown, c.polls[i].left) << c.what << ", poll " << i + 1;
-      EXPECT_EQ(MouseX, c.polls[i].x) << c.what << ", poll " << i + 1;
+      EXPECT_EQ(Mouse().LeftDown, c.polls[i].left) << c.what << ", poll " << i + 1;
+      EXPECT_EQ(Mouse().MouseX, c.polls[i].x) << c.what << ", poll " << i + 1;
     }
   }
 }
@@ -217,23 +218,23 @@ TEST_F(MouseTest, TickAndPollBothMoveTheCursor) {
   InstallTickHandler();
   ReleaseCursor();
   ShowCursor();
-  MouseActive = false;
+  WritableMouse().MouseActive = false;
   HostMouseMotion(0, 10);
   NextTick();
-  EXPECT_TRUE(MouseActive);
-  EXPECT_EQ(DrawY, 10);
+  EXPECT_TRUE(Mouse().MouseActive);
+  EXPECT_EQ(Mouse().DrawY, 10);
   EXPECT_EQ(Pixel(0, 10), 101);
   Poll(0, 5);
-  EXPECT_EQ(DrawY, 15);
+  EXPECT_EQ(Mouse().DrawY, 15);
   EXPECT_EQ(Pixel(0, 15), 101);
 
   // Without a mouse the tick only counts.
-  PollActive = true;
-  MouseActive = false;
+  WritableMouse().PollActive = true;
+  WritableMouse().MouseActive = false;
   HostMouseMotion(0, 10);
   NextTick();
-  EXPECT_EQ(MouseY, 15);
-  EXPECT_FALSE(MouseActive);
+  EXPECT_EQ(Mouse().MouseY, 15);
+  EXPECT_FALSE(Mouse().MouseActive);
 }
 
 TEST_F(MouseTest, CursorBackgroundIsRestoredExactlyAfterMoving) {
@@ -248,10 +249,11 @@ TEST_F(MouseTest, CursorBackgroundIsRestoredExactlyAfterMoving) {
   const int moves[][2] = {{3, 2}, {5, 0}, {0, 7}, {-4, -4}, {300, 200}, {1000, 1000},
                           {-1, -1}, {-2000, 0}, {17, -18}, {0, -2000}};
   for (const auto& move : moves) {
-    CursorShape = CursorShape % 12 + 1;
+    SetCursorShape(Mouse().CursorShape % 12 + 1);
     Poll(move[0], move[1]);
-    EXPECT_EQ(Pixel(DrawX, DrawY), 100 + CursorShape) << DrawX << "," << DrawY;
-    EXPECT_EQ(DrawnShape, CursorShape);
+    EXPECT_EQ(Pixel(Mouse().DrawX, Mouse().DrawY), 100 + Mouse().CursorShape)
+        << Mouse().DrawX << "," << Mouse().DrawY;
+    EXPECT_EQ(Mouse().DrawnShape, Mouse().CursorShape);
   }
   RefreshCursor();
   HideCursor();
@@ -270,7 +272,7 @@ TEST_F(MouseTest, ShowAfterHideWithoutReleaseDoesNotFollow) {
   EXPECT_EQ(Pixel(100, 100), 101);
   EXPECT_FALSE(CursorVisible());
   Poll(50, 50);
-  EXPECT_EQ(DrawX, 100);
+  EXPECT_EQ(Mouse().DrawX, 100);
   EXPECT_EQ(Pixel(150, 150), 0);
   EXPECT_EQ(Pixel(100, 100), 101);
 }

@@ -1,6 +1,8 @@
 // The input wait: keys from the keyboard handler turned into key text with
 // the modifiers, auto-repeat timing, mouse events, the idle refresh, the
 // exit key and the music and CD keys.
+#include "input/input_wait.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,7 +11,7 @@
 #include <vector>
 
 #include "input/hotkeys.h"
-#include "input/input_wait.h"
+#include "input/input_state_writers.h"
 #include "input/keyboard_handler.h"
 #include "input/mouse_state.h"
 #include "input/timer_ticks.h"
@@ -44,7 +46,7 @@ void RunSchedule() {
   ++ticks;
   for (const auto& [tick, work] : schedule)
     if (tick == ticks) work();
-  if (ticks >= deadline) immediateRequest = true;
+  if (ticks >= deadline) RequestImmediateReturn();
 }
 
 void At(uint32_t tick, KeyEvent key) {
@@ -55,7 +57,7 @@ void At(uint32_t tick, KeyEvent key) {
 // that it sees every release of a modifier.
 void Drain() {
   do ReadScan();
-  while (keyChanged);
+  while (Keys().keyChanged);
 }
 
 class InputWaitTest : public ::testing::Test {
@@ -68,12 +70,12 @@ class InputWaitTest : public ::testing::Test {
     InstallKeyboardHandler();
     InstallTickHandler();
     Drain();
-    MouseActive = false;  // keyboard only, unless a test starts the mouse
-    PollActive = true;
-    immediateRequest = true;
+    WritableMouse().MouseActive = false;  // keyboard only, unless a test starts the mouse
+    WritableMouse().PollActive = true;
+    RequestImmediateReturn();
     WaitInput(false);  // notes the pointer position
-    repeatState = 0;
-    autoOpenRequested = false;
+    WritableKeys().repeatState = 0;
+    ClearAutoOpenRequest();
     ticks = 0;
     deadline = 60;
     schedule.clear();
@@ -89,8 +91,8 @@ class InputWaitTest : public ::testing::Test {
     Drain();
     RemoveKeyboardHandler();
     RemoveTickHandler();
-    MouseActive = false;
-    PollActive = true;
+    WritableMouse().MouseActive = false;
+    WritableMouse().PollActive = true;
     settings = savedSettings_;
     screenMode = savedScreenMode_;
     ui = UiState{};
@@ -101,11 +103,11 @@ class InputWaitTest : public ::testing::Test {
   static std::string TypeAndWait(const std::vector<KeyEvent>& keys) {
     for (const KeyEvent& key : keys) HostKey(key.make, key.extended, key.pressed);
     WaitInput(false);
-    std::string text = LastKeyText;
+    std::string text = Keys().LastKeyText;
     for (auto key = keys.rbegin(); key != keys.rend(); ++key)
       if (key->pressed) HostKey(key->make, key->extended, false);
     Drain();
-    repeatState = 0;
+    WritableKeys().repeatState = 0;
     return text;
   }
 
@@ -115,7 +117,7 @@ class InputWaitTest : public ::testing::Test {
     std::vector<std::pair<uint32_t, std::string>> seen;
     while (static_cast<int>(seen.size()) < count && ticks < deadline) {
       WaitInput(false);
-      if (!LastKeyText.empty()) seen.emplace_back(ticks, LastKeyText);
+      if (!Keys().LastKeyText.empty()) seen.emplace_back(ticks, Keys().LastKeyText);
     }
     return seen;
   }
@@ -147,7 +149,8 @@ TEST_F(InputWaitTest, KeysWithBothShiftKeysAltGrAndTheCursorBlock) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(TypeAndWait(c.keys), c.text) << c.name;
-    EXPECT_FALSE(shiftDown || altDown || ctrlDown) << c.name << ": a modifier stuck";
+    EXPECT_FALSE(Keys().shiftDown || Keys().altDown || Keys().ctrlDown)
+        << c.name << ": a modifier stuck";
   }
 }
 
@@ -172,7 +175,7 @@ TEST_F(InputWaitTest, HeldKeyRepeatsAfterTheDelayThenEveryTick) {
     for (const auto& [tick, text] : seen) EXPECT_EQ(text, c.text);
     while (ticks < 52) WaitInput(false);  // past the release
     Drain();
-    repeatState = 0;
+    WritableKeys().repeatState = 0;
   }
 }
 
@@ -210,7 +213,7 @@ TEST_F(InputWaitTest, NextKeyStartsItsOwnRepeatDelay) {
     EXPECT_GT(seen[2].first - seen[1].first, 5u) << c.name << ": repeated before the delay";
     while (ticks < 32) WaitInput(false);
     Drain();
-    repeatState = 0;
+    WritableKeys().repeatState = 0;
   }
 }
 
@@ -229,21 +232,21 @@ TEST_F(InputWaitTest, KeyPressedAndReleasedBetweenTwoPollsIsNotLost) {
 // the wait with no key text.
 TEST_F(InputWaitTest, MouseMotionEndsTheWaitWithEmptyKeyText) {
   InitMouse();
-  immediateRequest = true;
+  RequestImmediateReturn();
   WaitInput(false);  // notes the pointer where InitMouse put it
   At(2, Down(0x1E));
   At(3, Up(0x1E));
   schedule.emplace_back(6, [] { platform::host::HostMouseMotion(7, 3); });
   WaitInput(false);
-  ASSERT_EQ(LastKeyText, "a");
-  EXPECT_FALSE(MouseActive);
+  ASSERT_EQ(Keys().LastKeyText, "a");
+  EXPECT_FALSE(Mouse().MouseActive);
   WaitInput(false);
-  EXPECT_EQ(LastKeyText, "");
-  EXPECT_EQ(keyScanCode, kNoKey);
+  EXPECT_EQ(Keys().LastKeyText, "");
+  EXPECT_EQ(Keys().keyScanCode, kNoKey);
   EXPECT_LT(ticks, deadline);
-  EXPECT_TRUE(MouseActive);
-  EXPECT_EQ(MouseX, 7);
-  EXPECT_EQ(MouseY, 3);
+  EXPECT_TRUE(Mouse().MouseActive);
+  EXPECT_EQ(Mouse().MouseX, 7);
+  EXPECT_EQ(Mouse().MouseY, 3);
 }
 
 TEST_F(InputWaitTest, IdleRefreshOnlyOnTheContentsScreensSectionListWithAutoRefresh) {
@@ -263,12 +266,12 @@ TEST_F(InputWaitTest, IdleRefreshOnlyOnTheContentsScreensSectionListWithAutoRefr
   for (const Case& c : cases) {
     settings.Auto_Refresh = c.autoRefresh;
     ui.Focus = c.focus;
-    autoOpenRequested = false;
+    ClearAutoOpenRequest();
     ticks = 0;
     deadline = 20;
     WaitInput(c.allowed);
-    EXPECT_EQ(autoOpenRequested, c.raised) << c.name;
-    EXPECT_EQ(LastKeyText, "") << c.name;
+    EXPECT_EQ(Keys().autoOpenRequested, c.raised) << c.name;
+    EXPECT_EQ(Keys().LastKeyText, "") << c.name;
     if (c.raised) {
       EXPECT_EQ(ticks, 7u) << c.name << ": after more than 6 ticks";
     }
@@ -292,7 +295,7 @@ TEST_F(InputWaitTest, AltXAndCtrlAltDelEndTheProgram) {
     EXPECT_EQ(testing_support::RunUntilExit([] { WaitInput(false); }), 0);
     for (const KeyEvent& key : keys) HostKey(key.make, key.extended, false);
     Drain();
-    repeatState = 0;
+    WritableKeys().repeatState = 0;
   }
   restoringState = false;
 }
@@ -318,7 +321,7 @@ TEST_F(InputWaitTest, MusicKeysDoNothingWithSoundDevice4) {
   // A command left by the panel is carried out by the next wait.
   settings.activeSoundDevice = 0;
   ui.PendingCommand = 12;
-  immediateRequest = true;
+  RequestImmediateReturn();
   WaitInput(false);
   EXPECT_EQ(ui.PendingCommand, 0);
 }
@@ -336,13 +339,13 @@ TEST_F(InputWaitTest, CdKeysLeaveNoKeyText) {
       {0x0C, true, false, false},
   };
   for (const Case& c : cases) {
-    altDown = c.alt;
-    ctrlDown = c.ctrl;
-    LastKeyText = "k";
+    WritableKeys().altDown = c.alt;
+    WritableKeys().ctrlDown = c.ctrl;
+    WritableKeys().LastKeyText = "k";
     RunHotkeys(c.scan);
-    EXPECT_EQ(LastKeyText.empty(), c.used) << "scan " << int(c.scan);
+    EXPECT_EQ(Keys().LastKeyText.empty(), c.used) << "scan " << int(c.scan);
   }
-  altDown = ctrlDown = false;
+  WritableKeys().altDown = WritableKeys().ctrlDown = false;
 }
 
 }  // namespace

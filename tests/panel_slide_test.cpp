@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "graphics/screen.h"
+#include "input/input_state_writers.h"
 #include "input/mouse_state.h"
 #include "platform/timer.h"
 #include "tests/test_platform.h"
@@ -50,26 +51,26 @@ TEST(PanelSlideTest, WindowAndPointerMoveWithThePanel) {
     int16_t accY;  // the pointer at line 300
   } cases[] = {{1.0, 300}, {2.0, 150}, {0.63, 476}};
   for (const Case& c : cases) {
-    SensitivityFactor = c.factor;
-    AccY = c.accY;
-    MouseY = 300;
+    WritableMouse().SensitivityFactor = c.factor;
+    WritableMouse().AccY = c.accY;
+    WritableMouse().MouseY = 300;
     uint64_t start = FrameNumber();
     SlideDown(140);
     EXPECT_EQ(FrameNumber() - start, 36u);
     EXPECT_EQ(DisplayStartLine(), 140);
-    EXPECT_EQ(MouseY, 440) << c.factor;
-    EXPECT_EQ(MinY, 140);
-    EXPECT_EQ(MaxY, 619);
+    EXPECT_EQ(Mouse().MouseY, 440) << c.factor;
+    EXPECT_EQ(Mouse().MinY, 140);
+    EXPECT_EQ(Mouse().MaxY, 619);
 
     SlideUp(140);
     EXPECT_EQ(DisplayStartLine(), 0);
-    EXPECT_EQ(MouseY, 300) << c.factor;
-    EXPECT_EQ(AccY, c.accY) << c.factor;
-    EXPECT_EQ(MinY, 0);
-    EXPECT_EQ(MaxY, 479);
+    EXPECT_EQ(Mouse().MouseY, 300) << c.factor;
+    EXPECT_EQ(Mouse().AccY, c.accY) << c.factor;
+    EXPECT_EQ(Mouse().MinY, 0);
+    EXPECT_EQ(Mouse().MaxY, 479);
   }
-  SensitivityFactor = 1.0;
-  AccY = MouseY = 0;
+  WritableMouse().SensitivityFactor = 1.0;
+  WritableMouse().AccY = WritableMouse().MouseY = 0;
 }
 
 }  // namespace

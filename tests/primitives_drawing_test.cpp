@@ -86,7 +86,6 @@ TEST_F(PrimitivesDrawingTest, DrawPage5DrawsIntoTheHiddenPage) {
   EXPECT_EQ(Painted(), (std::vector<Point>{{0, 512}, {10, 512}, {11, 512}, {0, 991}, {1, 991}}));
 }
 
-
 // Widgets on the visible page draw through a scope from inside a hidden-page
 // redraw; each scope must give back the page it found, nested or not.
 TEST_F(PrimitivesDrawingTest, ADrawPageScopeGivesBackThePageItFound) {

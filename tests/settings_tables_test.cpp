@@ -42,7 +42,7 @@ TEST(ScanCodeTableTest, GivesTheCharacterOfEachKey) {
       {0x3B, 256}, {0x44, 256}, {0x47, 256}, {0x4B, 256}, {0x4D, 256}, {0x53, 256},  {0x00, '?'},
       {0x1D, '?'}, {0x2A, '?'}, {0x57, '?'}, {0x80, '?'}, {0xFF, '?'},
   };
-  for (const Case& c : cases) EXPECT_EQ(ScanCodeTable[c.scan], c.character) << c.scan;
+  for (const Case& c : cases) EXPECT_EQ(ScanCodeTable()[c.scan], c.character) << c.scan;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "input/cursor.h"
+#include "input/input_state_writers.h"
 #include "input/mouse_state.h"
 #include "settings/run_flags.h"
 #include "tests/ui_fixture.h"
@@ -33,7 +34,7 @@ class BottomBarTest : public UiTest {
 TEST_F(BottomBarTest, APressCountsStrictlyInsideAnEnabledButton) {
   ShowContentsScreen();
   EnableAsOnTheContentsScreen();
-  MouseActive = true;
+  WritableMouse().MouseActive = true;
   struct Case {
     int16_t x, y;
     bool left, right, external;
@@ -50,10 +51,10 @@ TEST_F(BottomBarTest, APressCountsStrictlyInsideAnEnabledButton) {
   };
   for (const Case& c : cases) {
     ui.ButtonLook.fill(kLookNormal);
-    DrawX = c.x;
-    DrawY = c.y;
-    LeftDown = c.left;
-    RightDown = c.right;
+    WritableMouse().DrawX = c.x;
+    WritableMouse().DrawY = c.y;
+    WritableMouse().LeftDown = c.left;
+    WritableMouse().RightDown = c.right;
     externalMode = c.external;
     int16_t result = BottomBarHit(false, false);
     EXPECT_EQ(result, c.result) << c.x << ", " << c.y << (c.right ? " right" : " left");
@@ -79,13 +80,13 @@ TEST_F(BottomBarTest, LooksFollowTheButtonsState) {
 
   ShowButtonPressed(2);
   EXPECT_TRUE(Looks(2, 2));
-  MouseActive = true;
-  DrawX = 610;
-  DrawY = 440;
-  LeftDown = true;
+  WritableMouse().MouseActive = true;
+  WritableMouse().DrawX = 610;
+  WritableMouse().DrawY = 440;
+  WritableMouse().LeftDown = true;
   EXPECT_EQ(BottomBarHit(true, true), 7);
   EXPECT_TRUE(Looks(7, 2));
-  EXPECT_FALSE(LeftDown) << "the release was not awaited";
+  EXPECT_FALSE(Mouse().LeftDown) << "the release was not awaited";
 
   ui.ButtonEnabled[6] = true;  // a later page
   RedrawBottomBar();

@@ -11,6 +11,7 @@
 #include "content/content_block.h"
 #include "content/shared_buffers.h"
 #include "input/cursor.h"
+#include "input/input_state_writers.h"
 #include "input/mouse_state.h"
 #include "picture/free_slots.h"
 #include "settings/run_flags.h"
@@ -168,30 +169,30 @@ TEST_F(ContentsScreenTest, PointerOverTheArrowsTurnsClicksIntoPageCommands) {
       {300, 85, true, false, -1, 1},   {416, 100, true, false, -1, 1},
   };
   for (const Case& c : cases) {
-    CursorShape = 7;
+    SetCursorShape(7);
     ui.arrowClickTaken = false;
-    MouseX = c.x;
-    MouseY = c.y;
-    LeftDown = c.left;
-    RightDown = c.right;
+    WritableMouse().MouseX = c.x;
+    WritableMouse().MouseY = c.y;
+    WritableMouse().LeftDown = c.left;
+    WritableMouse().RightDown = c.right;
     int16_t button = -1;
     UpdatePointerShape(button);
     EXPECT_EQ(button, c.button) << c.x << ", " << c.y;
-    EXPECT_EQ(CursorShape, c.shape) << c.x << ", " << c.y;
+    EXPECT_EQ(Mouse().CursorShape, c.shape) << c.x << ", " << c.y;
     EXPECT_EQ(ui.arrowClickTaken, c.button != -1) << c.x << ", " << c.y;
   }
   ShowArticlePage(2, 1);
   ui.SaveMode = true;
-  CursorShape = 2;
-  LeftDown = false;
-  MouseX = 500;
-  MouseY = 100;
+  SetCursorShape(2);
+  WritableMouse().LeftDown = false;
+  WritableMouse().MouseX = 500;
+  WritableMouse().MouseY = 100;
   int16_t button = -1;
   UpdatePointerShape(button);
-  EXPECT_EQ(CursorShape, 3);
-  MouseY = 300;
+  EXPECT_EQ(Mouse().CursorShape, 3);
+  WritableMouse().MouseY = 300;
   UpdatePointerShape(button);
-  EXPECT_EQ(CursorShape, 5) << "SaveMode shows the save pointer";
+  EXPECT_EQ(Mouse().CursorShape, 5) << "SaveMode shows the save pointer";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "graphics/fonts.h"
 #include "graphics/screen.h"
 #include "input/cursor.h"
+#include "input/input_state_writers.h"
 #include "input/mouse_state.h"
 #include "picture/free_slots.h"
 #include "picture/picture_display.h"
@@ -122,17 +123,17 @@ void UiTest::SetUp() {
   InitGraphics(1);
   ResetUiState();
   screenMode = 1;
-  MouseActive = false;
-  MouseX = MouseY = 0;
-  LeftDown = RightDown = false;
+  WritableMouse().MouseActive = false;
+  WritableMouse().MouseX = WritableMouse().MouseY = 0;
+  WritableMouse().LeftDown = WritableMouse().RightDown = false;
 }
 
 IssueContents UiTest::Issue() const { return UiIssue(); }
 
 void UiTest::TearDown() {
   HideCursor();
-  MouseActive = false;
-  LeftDown = RightDown = false;
+  WritableMouse().MouseActive = false;
+  WritableMouse().LeftDown = WritableMouse().RightDown = false;
   lastBackgroundPicture = -1;
   backgroundPictureDrawn = false;
   headLinePending = false;

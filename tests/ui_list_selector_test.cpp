@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "input/cursor.h"
+#include "input/input_state_writers.h"
 #include "input/mouse_state.h"
 #include "kernel/contents_commands.h"
 #include "picture/picture_display.h"
@@ -68,13 +69,13 @@ TEST_F(ListSelectorTest, HeadingRowsAreNeverSelected) {
   EXPECT_TRUE(ui.RequestFromButton6) << "Page Up starts the new page at its first row";
 
   // The pointer over the heading row selects nothing and counts as no row.
-  MouseActive = true;
-  DrawX = 400;
-  DrawY = 108 + 18 + 9;
+  WritableMouse().MouseActive = true;
+  WritableMouse().DrawX = 400;
+  WritableMouse().DrawY = 108 + 18 + 9;
   Run("");
   EXPECT_EQ(ui.SelectedRow[2], 15);
   EXPECT_FALSE(ui.rowHovered);
-  DrawY = 108 + 18 * 4 + 9;
+  WritableMouse().DrawY = 108 + 18 * 4 + 9;
   Run("");
   EXPECT_EQ(ui.SelectedRow[2], 4);
   EXPECT_TRUE(ui.rowHovered);
@@ -85,10 +86,10 @@ TEST_F(ListSelectorTest, HeadingRowsAreNeverSelected) {
 TEST_F(ListSelectorTest, AClickOnTheSelectedRowOpensOrSavesIt) {
   FocusArticles();
   Run("");
-  MouseActive = true;
-  DrawX = 400;
-  DrawY = 108 + 18 * 5 + 1;
-  LeftDown = true;
+  WritableMouse().MouseActive = true;
+  WritableMouse().DrawX = 400;
+  WritableMouse().DrawY = 108 + 18 * 5 + 1;
+  WritableMouse().LeftDown = true;
   EXPECT_EQ(Run(""), "") << "a click on another row only selects it";
   EXPECT_EQ(ui.SelectedRow[2], 5);
   EXPECT_EQ(Run(""), "\r");
@@ -96,11 +97,11 @@ TEST_F(ListSelectorTest, AClickOnTheSelectedRowOpensOrSavesIt) {
   EXPECT_EQ(Run(""), "");
   EXPECT_EQ(ui.PendingCommand, kCommandSave);
   // The pointer on the row's bottom line counts, one below does not.
-  LeftDown = false;
-  DrawY = 108 + 18 * 6 + 18;
+  WritableMouse().LeftDown = false;
+  WritableMouse().DrawY = 108 + 18 * 6 + 18;
   Run("");
   EXPECT_EQ(ui.SelectedRow[2], 6);
-  DrawY = 108 + 18 * 6;
+  WritableMouse().DrawY = 108 + 18 * 6;
   Run("");
   EXPECT_EQ(ui.SelectedRow[2], 5);
 }

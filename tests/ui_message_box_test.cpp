@@ -89,7 +89,7 @@ TEST_F(MessageBoxTest, BoxIsCentredWaitsAndPutsTheScreenBack) {
         ASSERT_NE(at(x, y), 68) << c.left << ": text beyond " << c.right - 9;
 
     EXPECT_EQ(Area(0, 0, 640, 480), before) << c.left << ": the screen was not put back";
-    EXPECT_EQ(CursorShape, c.saveMode ? 5 : 1) << c.left;
+    EXPECT_EQ(Mouse().CursorShape, c.saveMode ? 5 : 1) << c.left;
   }
 }
 

@@ -87,11 +87,11 @@ void CutButtonImages(int block) {
 }
 
 int16_t BottomBarHit(bool waitForRelease, bool showPressed) {
-  if (!(LeftDown || RightDown) || DrawY <= kBarHitLine) return kNoButton;
-  const bool right = RightDown;
+  if (!(Mouse().LeftDown || Mouse().RightDown) || Mouse().DrawY <= kBarHitLine) return kNoButton;
+  const bool right = Mouse().RightDown;
   int hit = kNoButton;
   for (int b = 1; b <= kButtonCount; ++b)
-    if (ui.ButtonEnabled[b] && Inside(ButtonRects[b], DrawX, DrawY) &&
+    if (ui.ButtonEnabled[b] && Inside(ButtonRects[b], Mouse().DrawX, Mouse().DrawY) &&
         (!right || CountsForRightButton(b)))
       hit = b;
   if (hit == kNoButton) return kNoButton;
@@ -106,7 +106,7 @@ int16_t BottomBarHit(bool waitForRelease, bool showPressed) {
     RestoreWorkBuffer();
   }
   if (waitForRelease)
-    while (LeftDown || RightDown) PollMouse();
+    while (Mouse().LeftDown || Mouse().RightDown) PollMouse();
   return static_cast<int16_t>(right ? hit + kRightButtonOffset : hit);
 }
 

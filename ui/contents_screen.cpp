@@ -155,7 +155,7 @@ void PutListPart(int block, uint16_t top) {
 }
 
 void ShowShapeIfChanged() {
-  if (CursorShape != DrawnShape) ShowCursor();
+  if (Mouse().CursorShape != Mouse().DrawnShape) ShowCursor();
 }
 
 }  // namespace
@@ -310,7 +310,7 @@ void PictureView() {
   PictureLevel = 0;
   ApplyContentsPalette();
   DrawBackgroundPicture(lastBackgroundPicture, false);
-  CursorShape = kWaitCursor;
+  SetCursorShape(kWaitCursor);
   ReleaseCursor();
   ShowCursor();
   WaitKeyOrClick();
@@ -320,27 +320,28 @@ void PictureView() {
     ApplyContentsPalette();
   else
     ApplyArticlePalette();
-  CursorShape = kNormalCursor;
+  SetCursorShape(kNormalCursor);
   ShowShapeIfChanged();
 }
 
 void UpdatePointerShape(int16_t& button) {
-  const bool inArrowRow = kArrowTop < MouseY && MouseY < kArrowBottom;
-  const bool overPrevious = inArrowRow && kPreviousLeft < MouseX && MouseX < kPreviousRight;
-  const bool overNext = inArrowRow && kNextLeft < MouseX && MouseX < kNextRight;
+  const bool inArrowRow = kArrowTop < Mouse().MouseY && Mouse().MouseY < kArrowBottom;
+  const bool overPrevious =
+      inArrowRow && kPreviousLeft < Mouse().MouseX && Mouse().MouseX < kPreviousRight;
+  const bool overNext = inArrowRow && kNextLeft < Mouse().MouseX && Mouse().MouseX < kNextRight;
   auto takeClick = [&button](int16_t left, int16_t right) {
-    if (!LeftDown && !RightDown) return;
-    button = RightDown ? right : left;
+    if (!Mouse().LeftDown && !Mouse().RightDown) return;
+    button = Mouse().RightDown ? right : left;
     ui.arrowClickTaken = true;
   };
   if (overPrevious) {
-    CursorShape = previousArrowShown ? kPreviousCursor : kNoPreviousCursor;
+    SetCursorShape(previousArrowShown ? kPreviousCursor : kNoPreviousCursor);
     if (previousArrowShown) takeClick(kPreviousButton, kFirstPageButton);
   } else if (overNext) {
-    CursorShape = nextArrowShown ? kNextCursor : kNoNextCursor;
+    SetCursorShape(nextArrowShown ? kNextCursor : kNoNextCursor);
     if (nextArrowShown) takeClick(kNextButton, kLastPageButton);
-  } else if (CursorShape != kNormalCursor && CursorShape != kSaveCursor) {
-    CursorShape = ui.SaveMode ? kSaveCursor : kNormalCursor;
+  } else if (Mouse().CursorShape != kNormalCursor && Mouse().CursorShape != kSaveCursor) {
+    SetCursorShape(ui.SaveMode ? kSaveCursor : kNormalCursor);
   }
   ShowShapeIfChanged();
 }

@@ -139,16 +139,16 @@ void ListSelector(const ListGeometry& g, int list, std::string& key) {
   int16_t& row = ui.SelectedRow[list];
   const int16_t oldRow = row;
 
-  ui.rowHovered = !MouseActive;
-  if (MouseActive) {
+  ui.rowHovered = !Mouse().MouseActive;
+  if (Mouse().MouseActive) {
     for (int r = 1; r <= g.rows; ++r) {
       const int top = g.y + g.rowStep * r;
-      const bool over =
-          g.x < DrawX && DrawX < g.x + g.width && top < DrawY && DrawY <= top + g.rowHeight;
+      const bool over = g.x < Mouse().DrawX && Mouse().DrawX < g.x + g.width &&
+                        top < Mouse().DrawY && Mouse().DrawY <= top + g.rowHeight;
       if (!over || (list == 2 && HeadingRow(r))) continue;
       row = static_cast<int16_t>(r);
       ui.rowHovered = true;
-      if (LeftDown && !FirstDraw && r == oldRow) {
+      if (Mouse().LeftDown && !FirstDraw && r == oldRow) {
         if (ui.SaveMode && list == 2 && ui.Focus == ListFocus::ArticleList)
           ui.PendingCommand = kCommandSave;
         else

@@ -29,7 +29,7 @@ constexpr uint8_t kFrameColour = 131;
 bool KeyOrButtonDown() {
   PollMouse();
   StepPositionBar();
-  return LastScanCode() < kNoKey || LeftDown || RightDown;
+  return LastScanCode() < kNoKey || Mouse().LeftDown || Mouse().RightDown;
 }
 
 void MessageBox(std::string_view text, uint8_t colour) {
@@ -52,7 +52,7 @@ void MessageBox(std::string_view text, uint8_t colour) {
   SetTransparent(true);
   DrawText(static_cast<uint16_t>(left + 8), static_cast<uint16_t>(DisplayStartLine() + kTextOffset),
            text);
-  CursorShape = kWaitCursor;
+  SetCursorShape(kWaitCursor);
   ReleaseCursor();
   ShowCursor();
 
@@ -66,7 +66,7 @@ void MessageBox(std::string_view text, uint8_t colour) {
 
   HideCursor();
   PutImage(left, top, under);
-  CursorShape = ui.SaveMode ? kSaveCursor : kNormalCursor;
+  SetCursorShape(ui.SaveMode ? kSaveCursor : kNormalCursor);
   ReleaseCursor();
   ShowCursor();
 }

@@ -70,7 +70,7 @@ void StepPositionBar() {
     bar.thumbRight = StepTowards(bar.thumbRight, bar.targetRight);
   }
   DrawThumbOnScreen();
-  if (keyboardLinkSelected) CursorShape = kLinkCursor;
+  if (keyboardLinkSelected) SetCursorShape(kLinkCursor);
 }
 
 void DrawPositionBar() {
