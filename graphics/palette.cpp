@@ -3,10 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
-uint16_t Brightness = 5;
-uint16_t PictureLevel = 0;
-std::array<PaletteColour, kBackgroundColourCount> BackgroundColours{};
-uint16_t cycleStep = 1;
+namespace {
+BackgroundPaletteState state;
+}  // namespace
+
+const BackgroundPaletteState& BackgroundPalette() { return state; }
+
+void SetBrightness(uint16_t brightness) { state.Brightness = brightness; }
+void SetPictureLevel(uint16_t level) { state.PictureLevel = level; }
+void SetBackgroundColours(const BackgroundColourSet& colours) { state.BackgroundColours = colours; }
+void SetCycleStep(uint16_t step) { state.cycleStep = step; }
 
 // Index 0 is unused in both tables.
 const std::array<double, 26> DivisorTable = {
@@ -38,16 +44,16 @@ void LoadBaseEntries(int first, int last) {
 // The settings (1-9) and the catalogue's levels are meant to keep the sum in
 // the table; a level that does not is held at its nearest end.
 double BackgroundDivisor() {
-  int k = std::clamp(int{Brightness} + int{PictureLevel}, 1, 25);
+  int k = std::clamp(int{state.Brightness} + int{state.PictureLevel}, 1, 25);
   return DivisorTable[k];
 }
 
-double PulseFactor() { return PulseTable[std::clamp<uint16_t>(cycleStep, 1, 24)]; }
+double PulseFactor() { return PulseTable[std::clamp<uint16_t>(state.cycleStep, 1, 24)]; }
 
 void ComputeBackground() {
   double divisor = BackgroundDivisor();
   for (int j = 0; j < kBackgroundColourCount; ++j) {
-    const PaletteColour& colour = BackgroundColours[j];
+    const PaletteColour& colour = state.BackgroundColours[j];
     SetBaseEntry(kBackgroundFirst + j, Component(colour.red / divisor),
                  Component(colour.green / divisor), Component(colour.blue / divisor));
   }
@@ -61,7 +67,7 @@ void ComputeShadow(ShadowRule rule) {
   double f = PulseFactor();
   int lastSource = rule == ShadowRule::kArticle ? 8 : 6;
   for (int j = 0; j < kBackgroundColourCount; ++j) {
-    const PaletteColour& source = BackgroundColours[std::min(j, lastSource)];
+    const PaletteColour& source = state.BackgroundColours[std::min(j, lastSource)];
     int index = kShadowFirst + j;
     switch (rule) {
       case ShadowRule::kContents:

@@ -29,18 +29,31 @@ void SetBasePalette(const BasePaletteBytes& palette);
 // display is not changed.
 void SetBaseEntry(uint8_t index, uint8_t red, uint8_t green, uint8_t blue);
 
-// The working brightness of the background pictures: the setting
-// Background_Light_Intensity (1 to 9), or 25 while the background is shown
-// at full colour.
-extern uint16_t Brightness;
-// The current background picture's own level: from the FileCatalogue in an
-// article, 0 on the contents screen and at full colour.
-extern uint16_t PictureLevel;
-// The colours of the current background picture (its first 16 entries).
-extern std::array<PaletteColour, kBackgroundColourCount> BackgroundColours;
-// Position in the pulse of the shadow colours, 1 to 24; the input wait steps
-// it on the contents screen.
-extern uint16_t cycleStep;
+using BackgroundColourSet = std::array<PaletteColour, kBackgroundColourCount>;
+
+// What the colours of 224-255 are computed from. Only graphics/ writes it;
+// other folders read it through BackgroundPalette() and change it through the
+// operations below.
+struct BackgroundPaletteState {
+  // The working brightness of the background pictures: the setting
+  // Background_Light_Intensity (1 to 9), or 25 while the background is shown
+  // at full colour.
+  uint16_t Brightness = 5;
+  // The current background picture's own level: from the FileCatalogue in an
+  // article, 0 on the contents screen and at full colour.
+  uint16_t PictureLevel = 0;
+  // The colours of the current background picture (its first 16 entries).
+  BackgroundColourSet BackgroundColours{};
+  // Position in the pulse of the shadow colours, 1 to 24; the input wait
+  // steps it on the contents screen.
+  uint16_t cycleStep = 1;
+};
+const BackgroundPaletteState& BackgroundPalette();
+
+void SetBrightness(uint16_t brightness);
+void SetPictureLevel(uint16_t level);
+void SetBackgroundColours(const BackgroundColourSet& colours);
+void SetCycleStep(uint16_t step);
 
 // Divisors of the background colours by Brightness + PictureLevel (1 to 25;
 // index 0 unused). Stored as they stand, not recomputed as 32 / k.

@@ -59,7 +59,7 @@ void StepColourCycle(uint32_t& lastTick) {
   const uint32_t now = TickCount();
   if (now == lastTick) return;
   lastTick = now;
-  cycleStep = static_cast<uint16_t>(cycleStep % kCycleSteps + 1);
+  SetCycleStep(static_cast<uint16_t>(BackgroundPalette().cycleStep % kCycleSteps + 1));
   PulseShadow();
 }
 

@@ -241,7 +241,7 @@ void InitialiseUserInterface() {
   ContentsRefresh = true;
   SelectListColours();
   ApplySensitivity();
-  cycleStep = 1;
+  SetCycleStep(1);
   SlotCounter = 0;
 }
 

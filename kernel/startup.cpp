@@ -163,7 +163,7 @@ void StartMagazine() {
   RunSetup();
   keyboardHandlerInstalled = false;
   soundErrorRaised = false;
-  Brightness = settings.Background_Light_Intensity;
+  SetBrightness(settings.Background_Light_Intensity);
   WriteBanner();
   WriteHeading();
   SetContentOffset();

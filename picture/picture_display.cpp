@@ -93,7 +93,11 @@ void ShowPicture(uint16_t x, uint16_t y, uint16_t picture, PictureFlags flags) {
     BlackPalette();
     ReadPicturePalette(reader, picturePalette);
   }
-  if (flags.shift16) ReadPicturePalette(reader, BackgroundColours);
+  if (flags.shift16) {
+    BackgroundColourSet colours = BackgroundPalette().BackgroundColours;
+    ReadPicturePalette(reader, colours);
+    SetBackgroundColours(colours);
+  }
 
   ColourMap map;
   for (int i = 0; i < 256; ++i) map[i] = static_cast<uint8_t>(i);

@@ -521,7 +521,7 @@ TEST_F(PageRenderTest, TheBackgroundIsDrawnOnceAndItsBandRestoredForLaterPages) 
   ASSERT_NO_FATAL_FAILURE(LoadIssue({article_testing::NumberedLines(30)}));
   Render(1);
   EXPECT_EQ(lastBackgroundPicture, 13);
-  EXPECT_EQ(PictureLevel, 3);  // "B013.DAT 3"
+  EXPECT_EQ(BackgroundPalette().PictureLevel, 3);  // "B013.DAT 3"
   EXPECT_EQ(Pixel(8, 68), kBand);
   EXPECT_EQ(Pixel(631, 420), kBand);
   EXPECT_EQ(Pixel(0, 68), kBorder);
@@ -566,7 +566,7 @@ TEST_F(PageRenderTest, ANewBackgroundReplacesTheOldOnlyWhenItMay) {
   MarkHeadLine();
   DrawBackgroundPicture(13, false);
   EXPECT_EQ(Pixel(8, 68), kBand);
-  EXPECT_EQ(PictureLevel, 3);
+  EXPECT_EQ(BackgroundPalette().PictureLevel, 3);
   EXPECT_GT(headLineDrawn(), 0);
   EXPECT_FALSE(headLinePending);
   EXPECT_TRUE(workKept());
@@ -584,7 +584,7 @@ TEST_F(PageRenderTest, ANewBackgroundReplacesTheOldOnlyWhenItMay) {
 
   DrawBackgroundPicture(60, false);
   EXPECT_EQ(Pixel(100, 200), 229);
-  EXPECT_EQ(PictureLevel, 2);  // no description
+  EXPECT_EQ(BackgroundPalette().PictureLevel, 2);  // no description
   EXPECT_TRUE(workKept());
 
   settings.Background_Change = false;

@@ -24,6 +24,13 @@ Rgb Shown(int index) {
   return {c.red, c.green, c.blue};
 }
 
+// Sixteen background colours alike.
+BackgroundColourSet AllColours(PaletteColour colour) {
+  BackgroundColourSet colours;
+  colours.fill(colour);
+  return colours;
+}
+
 PaletteColour Colour(int red, int green, int blue) {
   return {static_cast<uint8_t>(red), static_cast<uint8_t>(green), static_cast<uint8_t>(blue)};
 }
@@ -35,14 +42,14 @@ class PaletteColoursTest : public ::testing::Test {
     BasePaletteBytes palette;
     for (size_t i = 0; i < palette.size(); ++i) palette[i] = static_cast<uint8_t>(i % 61);
     SetBasePalette(palette);
-    Brightness = 25;
-    PictureLevel = 0;
-    cycleStep = 1;
+    SetBrightness(25);
+    SetPictureLevel(0);
+    SetCycleStep(1);
   }
   void TearDown() override {
-    Brightness = 5;
-    PictureLevel = 0;
-    cycleStep = 1;
+    SetBrightness(5);
+    SetPictureLevel(0);
+    SetCycleStep(1);
   }
 };
 
@@ -59,9 +66,9 @@ TEST_F(PaletteColoursTest, BackgroundIsDividedByTheBrightnessDivisor) {
       {9, 30, Colour(63, 40, 10), {63, 40, 10}},  // a sum beyond the table: its last entry
   };
   for (const Case& c : cases) {
-    Brightness = c.brightness;
-    PictureLevel = c.level;
-    BackgroundColours.fill(c.colour);
+    SetBrightness(c.brightness);
+    SetPictureLevel(c.level);
+    SetBackgroundColours(AllColours(c.colour));
     BlackPalette();
     ApplyContentsPalette();
     for (int entry = 224; entry < 240; ++entry)
@@ -76,12 +83,13 @@ TEST_F(PaletteColoursTest, BackgroundIsDividedByTheBrightnessDivisor) {
 TEST_F(PaletteColoursTest, ShadowsTakeTheirSourcesAndRulesPerScreen) {
   // Distinct colours where the rules pick their sources: 0-5 and 7 alike,
   // 6 and 8 the examples, 9-15 a colour neither rule may use.
-  BackgroundColours.fill(Colour(63, 63, 63));
-  for (int j = 0; j <= 7; ++j) BackgroundColours[j] = Colour(10, 30, 50);
-  BackgroundColours[6] = Colour(40, 20, 10);
-  BackgroundColours[8] = Colour(21, 14, 27);
-  Brightness = 5;
-  PictureLevel = 2;  // the shadows ignore the brightness
+  BackgroundColourSet colours = AllColours(Colour(63, 63, 63));
+  for (int j = 0; j <= 7; ++j) colours[j] = Colour(10, 30, 50);
+  colours[6] = Colour(40, 20, 10);
+  colours[8] = Colour(21, 14, 27);
+  SetBackgroundColours(colours);
+  SetBrightness(5);
+  SetPictureLevel(2);  // the shadows ignore the brightness
 
   ApplyContentsPalette();  // F = 0.8; green and blue change places
   for (int entry = 240; entry < 256; ++entry)
@@ -107,8 +115,8 @@ TEST_F(PaletteColoursTest, PulseShadowFollowsThePulseTable) {
       {13, Colour(60, 55, 50), {63, 60, 63}},  // 72 and 71.5 stay at the register's top
   };
   for (const Case& c : cases) {
-    cycleStep = c.step;
-    BackgroundColours.fill(c.colour);
+    SetCycleStep(c.step);
+    SetBackgroundColours(AllColours(c.colour));
     PulseShadow();
     for (int entry = 240; entry < 256; ++entry)
       ASSERT_EQ(Shown(entry), c.shown) << "step " << c.step << " entry " << entry;

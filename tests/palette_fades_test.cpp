@@ -21,13 +21,15 @@ class PaletteFadesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     testing_support::StartHeadless();
-    Brightness = 25;
-    PictureLevel = 0;
-    cycleStep = 1;
-    BackgroundColours.fill(PaletteColour{40, 20, 10});
+    SetBrightness(25);
+    SetPictureLevel(0);
+    SetCycleStep(1);
+    BackgroundColourSet colours;
+    colours.fill(PaletteColour{40, 20, 10});
+    SetBackgroundColours(colours);
   }
   void TearDown() override {
-    Brightness = 5;
+    SetBrightness(5);
     screenMode = 1;
   }
 };

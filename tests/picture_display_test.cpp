@@ -122,7 +122,7 @@ TEST_F(PictureDisplayTest, InterfaceAndBackgroundPicturesKeepTheirIndexes) {
   Bytes palette = Palette(16, 20, 30, 40);
   LoadPictures({{30, lbm_testing::Encoded(6, 1, pixels, palette)}});
   for (int i = 0; i < 256; ++i) SetPaletteEntry(static_cast<uint8_t>(i), 1, 2, 3);
-  BackgroundColours.fill({});
+  SetBackgroundColours({});
 
   ShowPicture(100, 50, 30, kInterfacePicture);
   ShowPicture(8, 68, 30, kBackgroundPicture);
@@ -131,7 +131,7 @@ TEST_F(PictureDisplayTest, InterfaceAndBackgroundPicturesKeepTheirIndexes) {
     EXPECT_EQ(Pixel(8 + i, 68), uint8_t(pixels[i] + 224)) << "background pixel " << i;
   }
   for (int j = 0; j < kBackgroundColourCount; ++j)
-    EXPECT_EQ(Components(BackgroundColours[j]), Rgb(20 + j, 30, 40)) << j;
+    EXPECT_EQ(Components(BackgroundPalette().BackgroundColours[j]), Rgb(20 + j, 30, 40)) << j;
   for (int i = 0; i < 256; ++i)  // the display is the callers' business
     ASSERT_EQ(Shown(i), Rgb(1, 2, 3)) << i;
   EXPECT_FALSE(FirstDraw);

@@ -274,10 +274,12 @@ class Composer {
 // reader computes them at the default brightness.
 void PrepareScreenPalette(const IssueContents& contents, const Decoded& background) {
   SetBasePalette(contents.palette);
-  for (int j = 0; j < kBackgroundColourCount; ++j) BackgroundColours[size_t(j)] = background.palette[size_t(j)];
-  Brightness = 5;
-  PictureLevel = 0;
-  cycleStep = 1;
+  BackgroundColourSet colours;
+  std::copy_n(background.palette.begin(), kBackgroundColourCount, colours.begin());
+  SetBackgroundColours(colours);
+  SetBrightness(5);
+  SetPictureLevel(0);
+  SetCycleStep(1);
   ComputeContentsColours();
 }
 

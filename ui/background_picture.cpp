@@ -89,7 +89,7 @@ void DrawBackgroundPicture(int16_t picture, bool fadeFirst) {
   }
 
   backgroundPictureDrawn = true;
-  PictureLevel = LevelOf(FindFileDescription(picture));
+  SetPictureLevel(LevelOf(FindFileDescription(picture)));
   std::span<uint8_t> work = WorkBuffer();
   uint16_t result = 0;
   StoreToBlock(kWorkBufferBlock, work.data(), kSavedWorkBytes, 0, result);

@@ -304,18 +304,18 @@ void RedrawFrame() {
 
 void PictureView() {
   if (lastBackgroundPicture < 0) return;  // no background yet
-  const uint16_t brightness = Brightness;
-  const uint16_t level = PictureLevel;
-  Brightness = kFullBrightness;
-  PictureLevel = 0;
+  const uint16_t brightness = BackgroundPalette().Brightness;
+  const uint16_t level = BackgroundPalette().PictureLevel;
+  SetBrightness(kFullBrightness);
+  SetPictureLevel(0);
   ApplyContentsPalette();
   DrawBackgroundPicture(lastBackgroundPicture, false);
   SetCursorShape(kWaitCursor);
   ReleaseCursor();
   ShowCursor();
   WaitKeyOrClick();
-  Brightness = brightness;
-  PictureLevel = level;
+  SetBrightness(brightness);
+  SetPictureLevel(level);
   if (screenMode == 1)
     ApplyContentsPalette();
   else
