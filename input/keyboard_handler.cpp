@@ -11,7 +11,6 @@ KeyState keys;
 
 const KeyState& Keys() { return keys; }
 KeyState& WritableKeys() { return keys; }
-bool keyboardHandlerInstalled = false;
 
 namespace {
 // A controller reply until the first key arrives: readers see no key.
@@ -38,10 +37,9 @@ void RemoveKeyboardHandler() {
 }
 
 void RestoreKeyboard() {
-  // The handler goes in before the graphics mode and the flag only after
-  // it, so the platform's own record decides.
+  // The platform's own record says whether the handler went in: a fatal
+  // error may come before it does.
   if (platform::KeyboardHandlerInstalled()) RemoveKeyboardHandler();
-  keyboardHandlerInstalled = false;
   FlushKeyboard();
 }
 

@@ -39,10 +39,6 @@ const KeyState& Keys();
 
 // The keyboard interrupt service: stores the controller's byte.
 void KeyboardHandler();
-// The start-up sequence sets it once the graphics mode is up, after the
-// handler went in; the keyboard's release clears it.
-extern bool keyboardHandlerInstalled;
-
 // Start-up: puts KeyboardHandler in place and sends 00h to the keyboard,
 // and registers RestoreKeyboard as the run's release of the keyboard.
 void InstallKeyboardHandler();

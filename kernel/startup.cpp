@@ -161,7 +161,6 @@ void StartMagazine() {
   InstallLayerHooks();
   BuildScanCodeTable();
   RunSetup();
-  keyboardHandlerInstalled = false;
   soundErrorRaised = false;
   SetBrightness(settings.Background_Light_Intensity);
   WriteBanner();
@@ -198,7 +197,6 @@ void StartMagazine() {
   if (!InitGraphics(settings.Main_Font)) StopWithoutGraphics();
   HideCursor();
   if (!BigVideoMemory()) settings.Turn_The_Page = 0;
-  keyboardHandlerInstalled = true;
   if (!line.noLogo && !externalMode && !restoringState)
     ShowLogos();
   else

@@ -16,6 +16,7 @@
 #include "input/keyboard_handler.h"
 #include "platform/console.h"
 #include "platform/extended_memory.h"
+#include "platform/keyboard.h"
 #include "platform/options.h"
 #include "platform/video.h"
 #include "settings/run_flags.h"
@@ -269,7 +270,6 @@ TEST_F(ExtendedStoreTest, RefusedCopyEndsWithTheDriversResult) {
       lowMemoryMode = c.lowMode;
       AllocateStore();
       InstallKeyboardHandler();
-      keyboardHandlerInstalled = true;
       ASSERT_TRUE(platform::SetGraphicsMode());
       uint8_t* frame = platform::FrameBuffer();
       std::memset(frame, 0x5A, 2 * kFrameWindowBytes);
@@ -290,7 +290,7 @@ TEST_F(ExtendedStoreTest, RefusedCopyEndsWithTheDriversResult) {
       EXPECT_EQ(result, 0);
       EXPECT_EQ(RowBytes(1), "Hiba: XMSBE (0)");
       EXPECT_FALSE(platform::InGraphicsMode());
-      EXPECT_FALSE(keyboardHandlerInstalled);
+      EXPECT_FALSE(platform::KeyboardHandlerInstalled());
       EXPECT_EQ(BlockHandle(1), 0) << "the store is released";
       EXPECT_EQ(std::count(memory.begin(), memory.end(), 0xAB), 1000);
       EXPECT_EQ(std::count(frame, frame + 2 * kFrameWindowBytes, 0x5A), 2 * kFrameWindowBytes);

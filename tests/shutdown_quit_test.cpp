@@ -37,13 +37,11 @@ class ShutdownTest : public content_testing::ContentLoadTest {
     contents.files[kClosingAnimation - 1].assign(closing.begin(), closing.end());
     ASSERT_EQ(Load(testing_support::BareIssueBytes(contents)), std::nullopt);
     InstallKeyboardHandler();
-    keyboardHandlerInstalled = true;
   }
   void TearDown() override {
     platform::ChangeDirectory(startDirectory);
     soundErrorRaised = false;
     RemoveKeyboardHandler();
-    keyboardHandlerInstalled = false;
     ContentLoadTest::TearDown();
   }
 
@@ -51,7 +49,6 @@ class ShutdownTest : public content_testing::ContentLoadTest {
   static void ExpectGivenBack() {
     EXPECT_EQ(BlockHandle(1), 0) << "the ExtendedStore is released";
     EXPECT_FALSE(platform::KeyboardHandlerInstalled());
-    EXPECT_FALSE(keyboardHandlerInstalled);
   }
 
   // The directory the boss-key quit ends in with this Boss_Key_Dir.
