@@ -4,16 +4,16 @@
 #include "article/location_history.h"
 #include "article/markup.h"
 #include "article/page_render.h"
-#include "article/page_turn.h"
 #include "article/popup.h"
 #include "article/popup_stack.h"
 #include "article/text_window.h"
 #include "article/view_range.h"
+#include "article/viewer_screens.h"
 #include "article/viewer_state.h"
 #include "content/label_table.h"
-#include "export/extract_file.h"
 #include "input/mouse_state.h"
 #include "input/quit_handler.h"
+#include "picture/page_turn.h"
 #include "settings/run_flags.h"
 #include "ui/background_picture.h"
 #include "ui/bottom_bar.h"
@@ -98,7 +98,8 @@ void ActivateLink(int entry, std::string target, Activation how, uint16_t page,
   if (IsMessageTarget(target)) {
     MessageBox(std::string_view(target).substr(1), kMessageColour);
   } else if (IsSaveTarget(target)) {
-    ExtractFileLink(target);
+    const ViewerScreens& screens = InstalledViewerScreens();
+    if (screens.extractFileLink) screens.extractFileLink(target);
   } else {
     const bool asPopup = IsPopupTarget(target);
     if (asPopup) target.erase(0, 2);

@@ -5,17 +5,15 @@
 #include <span>
 #include <string>
 
-#include "article/file_descriptions.h"
 #include "article/line_table.h"
 #include "article/line_walker.h"
 #include "article/page_layout.h"
 #include "article/page_tables.h"
-#include "article/page_turn.h"
-#include "article/position_bar.h"
 #include "article/text_error.h"
 #include "article/text_window.h"
 #include "article/view_range.h"
 #include "content/extended_store.h"
+#include "content/file_catalogue.h"
 #include "content/shared_buffers.h"
 #include "graphics/bitmap.h"
 #include "graphics/drawing_state.h"
@@ -24,12 +22,14 @@
 #include "graphics/primitives.h"
 #include "graphics/recolour.h"
 #include "input/cursor.h"
+#include "picture/page_turn.h"
 #include "picture/picture_display.h"
-#include "search/search_text.h"
 #include "settings/case_tables.h"
 #include "ui/background_picture.h"
 #include "ui/head_line_images.h"
+#include "ui/position_bar.h"
 
+std::string SearchText;
 bool BackgroundDrawn = false;
 
 namespace {

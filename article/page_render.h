@@ -7,6 +7,13 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+
+// The upper-case form of the text a search or the find in an article looks
+// for (at most 50 characters), set by them; empty while none runs. Every
+// page drawn while it is not empty shows its first occurrence in each line
+// highlighted.
+extern std::string SearchText;
 
 // Set by a caller that has just drawn the section's background: the next
 // RenderPage of a main page does not draw it again, and clears the flag.

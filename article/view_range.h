@@ -6,9 +6,9 @@
 
 #include <cstdint>
 
-constexpr int kRowsPerColumn = 21;
+#include "ui/position_bar.h"  // Columns
 
-enum class Columns : uint8_t { One = 1, Two = 2 };
+constexpr int kRowsPerColumn = 21;
 
 struct ViewRange {
   uint16_t ViewFirst = 1;

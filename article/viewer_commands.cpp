@@ -2,20 +2,19 @@
 
 #include <string>
 
-#include "article/file_descriptions.h"
 #include "article/link_activation.h"
 #include "article/link_highlight.h"
 #include "article/markup.h"
 #include "article/page_layout.h"
 #include "article/page_render.h"
 #include "article/page_tables.h"
-#include "article/page_turn.h"
 #include "article/popup_stack.h"
 #include "article/view_range.h"
 #include "article/viewer_pointer.h"
+#include "article/viewer_screens.h"
 #include "article/viewer_state.h"
 #include "article/whole_screen_picture.h"
-#include "export/extract_file.h"
+#include "content/file_catalogue.h"
 #include "graphics/palette.h"
 #include "input/cursor.h"
 #include "input/input_wait.h"
@@ -23,7 +22,7 @@
 #include "input/keyboard_handler.h"
 #include "input/mouse_state.h"
 #include "input/quit_handler.h"
-#include "kernel/not_yet_built.h"
+#include "picture/page_turn.h"
 #include "platform/keyboard.h"
 #include "settings/run_flags.h"
 #include "settings/settings_file.h"
@@ -126,7 +125,8 @@ bool ServePopup(const std::string& key, int16_t button) {
     // closes it and shows the page under it afterwards. Neither is a label
     // to jump to.
     if (IsSaveTarget(target)) {
-      ExtractFileLink(target);
+      const ViewerScreens& screens = InstalledViewerScreens();
+      if (screens.extractFileLink) screens.extractFileLink(target);
       WaitButtonsUp();
       return true;
     }
@@ -203,18 +203,18 @@ void ServeCommands(const std::string& key, int16_t button) {
   if (!externalMode && (IsKey(key, 'z') || button == kMusicButton)) {
     if (button != kMusicButton) ShowButtonPressed(kMusicButton);
     screenMode = 3;
-    MusicCDPanel();
+    OpenViewerScreen(InstalledViewerScreens().musicPanel);
     screenMode = 2;
   }
   if (IsKey(key, 'o') || button == kOptionsButton) {
     if (button != kOptionsButton) ShowButtonPressed(kOptionsButton);
-    OptionsScreen();
+    OpenViewerScreen(InstalledViewerScreens().optionsScreen);
   }
   if (Keys().keyScanCode == kFindScan || button == kSearchButton ||
       ui.PendingCommand == kFindCommand) {
     ShowButtonPressed(kSearchButton);
     ui.PendingCommand = 0;
-    FindInArticle();
+    OpenViewerScreen(InstalledViewerScreens().findInArticle);
   }
   const bool pictureByRight = Mouse().RightDown && Mouse().MouseY < kTopBarBottom;
   if ((Keys().keyScanCode == kPictureViewScan || button == kPictureButton || pictureByRight) &&
@@ -226,7 +226,8 @@ void ServeCommands(const std::string& key, int16_t button) {
     viewer.barUpdatePending = true;
   }
   if (!externalMode && (key == kSaveStateKey || button == kQuitRightButton)) {
-    if (SaveReadingState()) Quit(false);
+    const ViewerScreens& screens = InstalledViewerScreens();
+    if (screens.saveReadingState && screens.saveReadingState()) Quit(false);
   }
   if (button == kQuitButton) Quit(false);
   if (key == kBossKey) Quit(true);
@@ -309,7 +310,7 @@ void RunViewerTurn() {
   ServeDescribedPicture(key);
 
   if (!externalMode && (IsKey(key, 'm') || button == kSaveButton)) {
-    SaveArticle();
+    OpenViewerScreen(InstalledViewerScreens().saveArticle);
     viewer.selection = 0;
     RedrawBottomBar();
   }

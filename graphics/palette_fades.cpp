@@ -9,7 +9,6 @@
 #include "graphics/screen.h"
 #include "settings/run_flags.h"
 #include "settings/settings_file.h"
-#include "sound/music_volume.h"
 
 namespace {
 
@@ -70,16 +69,17 @@ void FadeToBlack(uint16_t passesPerStep, const std::function<bool()>& beforePass
 
 void FadeOut(uint16_t passesPerStep) { FadeToBlack(passesPerStep, nullptr); }
 
-void FadeOutWithMusic(uint16_t passesPerStep, bool (*cutShort)()) {
+void FadeOutWithMusic(uint16_t passesPerStep, bool (*cutShort)(),
+                      void (*setVolume)(uint16_t volume)) {
   double volume = static_cast<double>(std::lround(settings.Music_Volume * 1.97));
   double step = volume / kFadePasses;
   FadeToBlack(passesPerStep, [&] {
     if (cutShort && cutShort()) {
-      SetMusicMasterVolume(0);
+      if (setVolume) setVolume(0);
       return false;
     }
     volume -= step;
-    SetMusicMasterVolume(static_cast<uint16_t>(std::max(0L, std::lround(volume))));
+    if (setVolume) setVolume(static_cast<uint16_t>(std::max(0L, std::lround(volume))));
     return true;
   });
 }

@@ -10,9 +10,11 @@
 // stops short of black on screen (the later passes are not written).
 void FadeOut(uint16_t passesPerStep);
 // FadeOut, lowering the music's master volume from Music_Volume to 0 on
-// the way. When cutShort (if given) answers true before a pass, the colours
-// and the volume go to 0 at once.
-void FadeOutWithMusic(uint16_t passesPerStep, bool (*cutShort)() = nullptr);
+// the way through setVolume (the music player's, if given). When cutShort
+// (if given) answers true before a pass, the colours and the volume go to 0
+// at once.
+void FadeOutWithMusic(uint16_t passesPerStep, bool (*cutShort)() = nullptr,
+                      void (*setVolume)(uint16_t volume) = nullptr);
 // Fades from black to the base palette with the contents colours; on the
 // article screen (screenMode 2) then loads the article palette. Steps after
 // the last written pass stay invisible until the next palette load.

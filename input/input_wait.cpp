@@ -1,7 +1,6 @@
 #include "input/input_wait.h"
 
 #include "graphics/palette.h"
-#include "input/hotkeys.h"
 #include "input/input_state_writers.h"
 #include "input/key_text.h"
 #include "input/keyboard_handler.h"
@@ -11,9 +10,6 @@
 #include "platform/keyboard.h"
 #include "settings/run_flags.h"
 #include "settings/settings_file.h"
-#include "sound/cd_player.h"
-#include "ui/position_bar.h"
-#include "ui/ui_state.h"
 
 namespace {
 
@@ -29,8 +25,9 @@ constexpr int kIdleStopwatch = 1;
 constexpr int kRepeatStopwatch = 3;
 constexpr uint32_t kIdleRefreshTicks = 6;  // more than this: idle refresh
 constexpr uint32_t kRepeatDelayTicks = 5;  // more than this: the first repeat
-constexpr uint32_t kCdPollTicks = 5;
 constexpr uint16_t kCycleSteps = 24;
+
+WaitHooks hooks;
 
 uint8_t previousCode = kNoKey;
 // The two Shift keys apart, so that releasing one while the other is held
@@ -65,7 +62,7 @@ void StepColourCycle(uint32_t& lastTick) {
 
 bool IdleRefreshDue(bool allowed) {
   return allowed && screenMode == kContentsScreen && settings.Auto_Refresh &&
-         ui.Focus == ListFocus::SectionList &&
+         hooks.idleRefreshWanted && hooks.idleRefreshWanted() &&
          StopwatchElapsed(kIdleStopwatch) > kIdleRefreshTicks;
 }
 
@@ -101,16 +98,11 @@ void AutoRepeat(uint8_t code, uint8_t& scan) {
   }
 }
 
-void PollCdDrive(uint32_t& lastPoll) {
-  if (!cdDrivePresent || !settings.CD_ROM_AutoPlay) return;
-  if (TickCount() - lastPoll < kCdPollTicks) return;
-  PollCD();
-  lastPoll = TickCount();
-}
-
 bool MouseMoved() { return mouse.MouseX != notedX || mouse.MouseY != notedY; }
 
 }  // namespace
+
+void InstallWaitHooks(const WaitHooks& installed) { hooks = installed; }
 
 uint8_t ReadScan() {
   uint8_t code = LastScanCode();
@@ -122,24 +114,24 @@ uint8_t ReadScan() {
 }
 
 void WaitInput(bool idleRefreshAllowed) {
-  if (!mouse.LeftDown && !mouse.RightDown && !keys.immediateRequest) ui.PendingCommand = 0;
+  if (hooks.starting) hooks.starting();
   keys.LastKeyText.clear();
   StartStopwatch(kIdleStopwatch);
   uint8_t scan = kNoKey;
-  uint32_t lastCdPoll = TickCount() - 1;
+  if (hooks.clockStarted) hooks.clockStarted();
   uint32_t lastCycleTick = TickCount();
   do {
     PollMouse();
     if (screenMode == kContentsScreen) StepColourCycle(lastCycleTick);
     const uint8_t code = ReadScan();
     if (code >= kNoKey) keys.repeatState = 0;
-    StepPositionBar();
+    if (hooks.afterRead) hooks.afterRead();
     if (IdleRefreshDue(idleRefreshAllowed)) {
       keys.immediateRequest = true;
       keys.autoOpenRequested = true;
     }
     AutoRepeat(code, scan);
-    PollCdDrive(lastCdPoll);
+    if (hooks.endOfPass) hooks.endOfPass();
   } while (scan >= kNoKey && !MouseMoved() && !mouse.LeftDown && !mouse.RightDown &&
            !keys.immediateRequest && !platform::QuitRequested());
 
@@ -156,7 +148,7 @@ void WaitInput(bool idleRefreshAllowed) {
   // keys, the request itself still ends the program here.
   if (platform::QuitRequested()) keys.LastKeyText = kExitKey;
   if (keys.LastKeyText == kExitKey) Quit(false);
-  RunHotkeys(scan);
+  if (hooks.afterKey) hooks.afterKey(scan);
 }
 
 void RequestImmediateReturn() { keys.immediateRequest = true; }

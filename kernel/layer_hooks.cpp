@@ -1,6 +1,44 @@
 #include "kernel/layer_hooks.h"
 
+#include "article/text_window.h"
+#include "article/view_range.h"
+#include "article/viewer_screens.h"
+#include "export/article_save.h"
+#include "export/extract_file.h"
+#include "input/input_wait.h"
 #include "input/quit_handler.h"
 #include "kernel/quit.h"
+#include "kernel/reading_state.h"
+#include "picture/picture_display.h"
+#include "search/issue_search.h"
+#include "settings/options/options_screen.h"
+#include "sound/cd_player.h"
+#include "sound/hotkeys.h"
+#include "sound/music_cd_panel.h"
+#include "ui/contents_screen.h"
+#include "ui/message_box.h"
+#include "ui/position_bar.h"
+#include "ui/ui_state.h"
 
-void InstallLayerHooks() { InstallQuitSequence(&QuitMagazine); }
+void InstallLayerHooks() {
+  InstallQuitSequence(&QuitMagazine);
+  InstallWaitHooks({
+      .starting = &ForgetPendingCommand,
+      .clockStarted = &RestartCdPoll,
+      .afterRead = &StepPositionBar,
+      .idleRefreshWanted = [] { return ui.Focus == ListFocus::SectionList; },
+      .endOfPass = &PollCdWhenDue,
+      .afterKey = &RunHotkeys,
+  });
+  InstallPictureMessageBox(&MessageBox);
+  InstallColumnModeQuery([] { return viewRange.ColumnMode; });
+  InstallLoadedArticleQuery([] { return currentArticle; });
+  InstallViewerScreens({
+      .musicPanel = &MusicCDPanel,
+      .optionsScreen = &OptionsScreen,
+      .findInArticle = &FindInArticle,
+      .saveArticle = &SaveArticle,
+      .extractFileLink = &ExtractFileLink,
+      .saveReadingState = &SaveReadingState,
+  });
+}

@@ -13,6 +13,7 @@
 #include "platform/video.h"
 #include "settings/run_flags.h"
 #include "settings/settings_file.h"
+#include "sound/music_volume.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ void QuitMagazine(bool bossKey) {
       if (externalMode || bossKey)
         BlackPalette();
       else
-        FadeOutWithMusic(kQuitFadePasses, &ReaderHurries);
+        FadeOutWithMusic(kQuitFadePasses, &ReaderHurries, &SetMusicMasterVolume);
     }
     RestoreTextMode();
     if (!bossKey) ShowClosing();

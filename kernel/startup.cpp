@@ -1,6 +1,5 @@
 #include "kernel/startup.h"
 
-#include "article/page_turn.h"
 #include "content/content_block.h"
 #include "content/extended_store.h"
 #include "content/issue_file.h"
@@ -17,8 +16,9 @@
 #include "kernel/layer_hooks.h"
 #include "kernel/logo.h"
 #include "kernel/main_loop.h"
-#include "kernel/not_yet_built.h"
 #include "kernel/quit.h"
+#include "kernel/reading_state.h"
+#include "picture/page_turn.h"
 #include "picture/picture_display.h"
 #include "picture/text_animation.h"
 #include "platform/console.h"

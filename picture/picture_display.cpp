@@ -18,7 +18,6 @@
 #include "picture/lbm_decoder.h"
 #include "platform/files.h"
 #include "settings/run_flags.h"
-#include "ui/message_box.h"
 
 uint16_t LastPictureWidth = 0;
 uint16_t LastPictureHeight = 0;
@@ -32,6 +31,8 @@ constexpr uint8_t kBlackPaletteColour = 67;
 constexpr uint16_t kLastScreenLine = 479;
 constexpr uint16_t kLastScreenColumn = 639;
 
+MessageBoxFn messageBox = nullptr;
+
 void ApplyScreenPalette() {
   if (screenMode == 1)
     ApplyContentsPalette();
@@ -44,7 +45,7 @@ void ApplyScreenPalette() {
 void ShowFatalMessage(std::string_view text, uint8_t colour) {
   ApplyScreenPalette();
   SetDrawPage(0);
-  MessageBox(text, colour);
+  if (messageBox) messageBox(text, colour);
 }
 
 [[noreturn]] void MissingPicture(uint16_t picture) {
@@ -65,6 +66,12 @@ void ShowFatalMessage(std::string_view text, uint8_t colour) {
 uint16_t CentringOffset(uint16_t room, uint16_t size) {
   return static_cast<uint16_t>(std::max(0L, std::lround((static_cast<double>(room) - size) / 2)));
 }
+
+}  // namespace
+
+void InstallPictureMessageBox(MessageBoxFn show) { messageBox = show; }
+
+namespace {
 
 // Colour 0 around a full-screen picture of width x height at (x, y); each
 // fill reaches one line or column into the picture, which covers it.

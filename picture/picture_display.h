@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 struct PictureFlags {
   bool ownPalette;  // the picture's palette goes to the display; centred on the screen
@@ -37,6 +38,11 @@ extern bool FirstDraw;
 // Set while the palette is to be faded in after the first page of an
 // article; remapped pictures then leave the display's colours alone.
 extern bool FadeInPending;
+
+// The message box that the errors below show (ui/message_box.h), installed
+// at start-up; without it the run ends without a message.
+using MessageBoxFn = void (*)(std::string_view text, uint8_t colour);
+void InstallPictureMessageBox(MessageBoxFn show);
 
 // Shows embedded file picture with its top-left corner at (x, y); a
 // full-screen picture is centred, (x, y) adding to the centring, and the

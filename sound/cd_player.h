@@ -17,6 +17,11 @@ void DetectCD();
 void InitCD();
 // Reads the drive's state; notices a changed disc.
 void PollCD();
+// The input wait's poll (input/input_wait.h): the clock restarts with each
+// wait, and while a drive is present and CD-ROM_AutoPlay is on the drive is
+// polled every 5 ticks.
+void RestartCdPoll();
+void PollCdWhenDue();
 // Plays from track n to the end of the disc.
 void PlayTrack(uint16_t n);
 void StopCD();

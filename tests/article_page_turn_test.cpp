@@ -7,11 +7,11 @@
 #include <set>
 #include <vector>
 
-#include "article/page_turn.h"
 #include "content/extended_store.h"
 #include "graphics/drawing_state.h"
 #include "graphics/screen.h"
 #include "input/timer_ticks.h"
+#include "picture/page_turn.h"
 #include "picture/picture_display.h"
 #include "platform/extended_memory.h"
 #include "platform/options.h"

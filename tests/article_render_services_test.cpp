@@ -6,9 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "article/file_descriptions.h"
-#include "article/position_bar.h"
 #include "article/view_range.h"
+#include "content/file_catalogue.h"
 #include "tests/content_fixture.h"
 #include "tests/issue_fixture.h"
 #include "ui/position_bar.h"

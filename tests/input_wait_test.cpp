@@ -10,7 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "input/hotkeys.h"
 #include "input/input_state_writers.h"
 #include "input/keyboard_handler.h"
 #include "input/mouse_state.h"
@@ -18,6 +17,7 @@
 #include "platform/host/host_input.h"
 #include "settings/run_flags.h"
 #include "settings/settings_file.h"
+#include "sound/hotkeys.h"
 #include "tests/test_platform.h"
 #include "ui/ui_state.h"
 

@@ -76,11 +76,11 @@ TEST_F(MainLoopCommands, TheMusicKeyShowsButtonTwoPressedAsAClickDoes) {
   const Rect leftPart{button.x1, button.y1, 229, button.y2};
   EXPECT_FALSE(SameRegion(keyed, start, leftPart)) << "pressed";
   EXPECT_TRUE(SameRegion(keyed, clicked, leftPart)) << "the same pressed look";
-  EXPECT_FALSE(SameRegion(keyed, start, MessageBoxRegion())) << "the menu (not built: a message)";
+  EXPECT_FALSE(SameRegion(keyed, start, MessageBoxRegion())) << "the menu (the not-available notice)";
 }
 
-TEST_F(MainLoopCommands, AScreenNotBuiltYetLeavesNoButtonPressed) {
-  // Each opens a screen that only says it is not available yet; LShift
+TEST_F(MainLoopCommands, AScreenTheReaderDoesNotOfferLeavesNoButtonPressed) {
+  // Each opens a screen that only shows the not-available notice; LShift
   // closes the message (Space would leave the article).
   const std::string kDismiss = "wait 3\nkey LShift\nwait 3\n";
   const struct {

@@ -1,6 +1,6 @@
 // The start-up as a reader meets it: the switches of the command line, the
 // opening animations after the setup, the logo pictures and their wait, and
-// the modes that later issues complete.
+// "/LOAD", which the reader does not offer.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -35,6 +35,19 @@ void AbortOnExit(int code) {
 
 }  // namespace
 
+namespace {
+
+// Every test runs with the hooks that the program installs at its start,
+// so that a module reaches the layers above it as in a run.
+class LayerHooks : public ::testing::Environment {
+ public:
+  void SetUp() override { InstallLayerHooks(); }
+};
+const ::testing::Environment* const layerHooks =
+    ::testing::AddGlobalTestEnvironment(new LayerHooks);
+
+}  // namespace
+
 void StartHeadless(const platform::Options& options) {
   static bool started = false;
   if (!started) {
@@ -45,7 +58,6 @@ void StartHeadless(const platform::Options& options) {
     headless.consoleToStdout = false;
     started = platform::StartPlatform(headless);
     platform::SetExitHook(AbortOnExit);
-    InstallLayerHooks();
   }
   platform::SetTextMode();
 }

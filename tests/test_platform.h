@@ -10,9 +10,9 @@
 
 namespace testing_support {
 
-// Starts the headless platform on first use (later calls do nothing), with
-// the hooks the program installs at its start, and puts the text screen and
-// colour table back to their state after mode 3.
+// Starts the headless platform on first use (later calls do nothing) and
+// puts the text screen and colour table back to their state after mode 3.
+// (Every test runs with the hooks the program installs at its start.)
 void StartHeadless(const platform::Options& options = {});
 
 // Runs body; answers the exit code when it ended the program through

@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include "article/position_bar.h"
 #include "article/text_window.h"
 #include "content/content_block.h"
 #include "content/shared_buffers.h"

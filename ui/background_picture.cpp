@@ -3,16 +3,16 @@
 #include <span>
 #include <string>
 
-#include "article/file_descriptions.h"
-#include "article/page_turn.h"
 #include "content/content_block.h"
 #include "content/content_header.h"
 #include "content/extended_store.h"
+#include "content/file_catalogue.h"
 #include "content/shared_buffers.h"
 #include "graphics/bitmap.h"
 #include "graphics/palette.h"
 #include "graphics/palette_fades.h"
 #include "input/cursor.h"
+#include "picture/page_turn.h"
 #include "picture/picture_display.h"
 #include "settings/run_flags.h"
 #include "settings/settings_file.h"

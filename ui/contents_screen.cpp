@@ -3,8 +3,6 @@
 #include <cstdio>
 #include <vector>
 
-#include "article/position_bar.h"
-#include "article/text_window.h"
 #include "content/content_block.h"
 #include "content/extended_store.h"
 #include "content/heading_title.h"
@@ -158,6 +156,8 @@ void ShowShapeIfChanged() {
   if (Mouse().CursorShape != Mouse().DrawnShape) ShowCursor();
 }
 
+LoadedArticleQuery loadedArticle = nullptr;
+
 }  // namespace
 
 std::string CaptionText(std::string_view title) {
@@ -268,6 +268,8 @@ void DrawArticleList() {
   ShowCursorAfterDrawing(shown);
 }
 
+void InstallLoadedArticleQuery(LoadedArticleQuery query) { loadedArticle = query; }
+
 void DrawHeadLine() {
   const DrawPageScope visiblePage(0);
   const bool shown = HideCursorForDrawing();
@@ -282,7 +284,8 @@ void DrawHeadLine() {
     PutImage(kCounterBackgroundLeft, kCaptionY, HeadLineImage(kCounterBackground));
     DrawText(kCounterX, kCaptionY, TwoDigits(ui.ListPage) + "/" + TwoDigits(pages));
     if (!lastSearchText.empty()) PositionBar(ui.ListPage, pages);
-  } else if (const std::string& title = ArticleTitle(currentArticle); !title.empty()) {
+  } else if (const std::string& title = ArticleTitle(loadedArticle ? loadedArticle() : 0);
+             !title.empty()) {
     DrawText(kCaptionX, kCaptionY, CaptionText(title));
   }
   ShowCursorAfterDrawing(shown);

@@ -36,8 +36,12 @@ void DrawSectionList();
 // rows with their small pictures), the page arrows and the position bar.
 void DrawArticleList();
 // The head line on the visible page: on the contents screen the issue's
-// caption and the page counter, on the article screen the article's title.
+// caption and the page counter, on the article screen the title of the
+// article loaded, which the article viewer tells at start-up (none without
+// it).
 void DrawHeadLine();
+using LoadedArticleQuery = uint16_t (*)();
+void InstallLoadedArticleQuery(LoadedArticleQuery query);
 // The frame pictures again (bottom bar in its normal looks) and the head
 // line.
 void RedrawFrame();

@@ -1,11 +1,15 @@
 // The position bar on the bottom bar: a thumb on the track from x = 178 to
-// 470, rows 428 to 431, that shows a page among the pages or a section
-// among the sections. PositionBar (article/position_bar.h) sets the target
-// ends; the thumb jumps there at the next draw when a jump is pending, and
-// otherwise slides there a few pixels per retrace.
+// 470, rows 428 to 431, that shows a page among the pages of an article or
+// a section among the sections of the contents screen. PositionBar sets the
+// target ends; the thumb jumps there at the next draw when a jump is
+// pending, and otherwise slides there a few pixels per retrace.
 #pragma once
 
 #include <cstdint>
+
+// The column mode of the text being read (the ViewRange's): the thumb
+// covers the two pages shown in two columns.
+enum class Columns : uint8_t { One = 1, Two = 2 };
 
 constexpr int16_t kTrackLeft = 178;
 constexpr int16_t kTrackRight = 470;
@@ -23,6 +27,24 @@ extern PositionBarState positionBar;
 // Set by the article viewer while a link is chosen with Tab: after every
 // step the pointer shows the link cursor (image 6).
 extern bool keyboardLinkSelected;
+
+struct ThumbEnds {
+  int16_t left = 0;
+  int16_t right = 0;
+};
+
+// The thumb for value among count, in a one- or two-column range: the
+// track 178 ... 470 divided by count, at least 24 pixels, twice as wide in
+// two columns. A count below 1 counts as 1.
+ThumbEnds PositionBarEnds(int value, int count, Columns columns);
+
+// Sets the thumb's targets for value among count with the column mode of
+// the text being read, whichever screen calls, and draws it
+// (DrawPositionBar). The article viewer installs where that mode comes from
+// at start-up; without it the bar counts in one column.
+void PositionBar(int value, int count);
+using ColumnModeQuery = Columns (*)();
+void InstallColumnModeQuery(ColumnModeQuery query);
 
 // Marks the bar so that the next draw jumps to the targets (a new screen).
 void MarkPositionBar();

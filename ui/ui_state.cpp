@@ -5,10 +5,16 @@
 
 #include "content/content_block.h"
 #include "content/heading_title.h"
+#include "input/input_wait.h"
+#include "input/mouse_state.h"
 #include "picture/picture_display.h"
 
 UiState ui;
 std::string lastSearchText;
+
+void ForgetPendingCommand() {
+  if (!Mouse().LeftDown && !Mouse().RightDown && !Keys().immediateRequest) ui.PendingCommand = 0;
+}
 
 void ResetUiState() {
   ui = UiState{};

@@ -61,6 +61,9 @@ extern std::string lastSearchText;
 
 // The start of a run: every field to its initial value.
 void ResetUiState();
+// The start of each input wait: the pending command is forgotten unless a
+// mouse button is still down or the wait is to return at once.
+void ForgetPendingCommand();
 
 // Pages of a section with n articles: trunc(n / 15 + 0.999), at least 1.
 int16_t ListPagesFor(int articles);

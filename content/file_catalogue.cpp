@@ -1,4 +1,4 @@
-#include "article/file_descriptions.h"
+#include "content/file_catalogue.h"
 
 #include <cstdint>
 #include <cstdio>

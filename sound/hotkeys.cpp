@@ -1,6 +1,5 @@
-#include "input/hotkeys.h"
+#include "sound/hotkeys.h"
 
-#include "input/input_state_writers.h"
 #include "input/input_wait.h"
 #include "input/keyboard_handler.h"
 #include "settings/settings_file.h"
@@ -9,8 +8,6 @@
 #include "ui/ui_state.h"
 
 namespace {
-
-KeyState& keys = WritableKeys();
 
 constexpr int16_t kMusicOff = 4;
 
@@ -47,19 +44,19 @@ uint16_t DigitTrack(uint8_t scan) {
 void RunCdKeys(uint8_t scan) {
   const uint16_t track = DigitTrack(scan);
   bool used = false;
-  if (keys.altDown && track != 0) {
+  if (Keys().altDown && track != 0) {
     PlayTrack(track);
     used = true;
   }
-  if (keys.ctrlDown && track != 0) {
+  if (Keys().ctrlDown && track != 0) {
     PlayTrack(track + 10);
     used = true;
   }
-  if (keys.altDown && scan == kSScan) {
+  if (Keys().altDown && scan == kSScan) {
     StopCD();
     used = true;
   }
-  if (used) keys.LastKeyText.clear();
+  if (used) ClearKeyText();
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "article/page_turn.h"
+#include "picture/page_turn.h"
 
 #include <algorithm>
 #include <cstring>

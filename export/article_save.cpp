@@ -1,0 +1,5 @@
+#include "export/article_save.h"
+
+#include "ui/not_available.h"
+
+void SaveArticle() { ShowNotAvailable(); }

@@ -1,3 +1,0 @@
-#include "search/search_text.h"
-
-std::string SearchText;

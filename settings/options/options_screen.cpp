@@ -1,0 +1,5 @@
+#include "settings/options/options_screen.h"
+
+#include "ui/not_available.h"
+
+void OptionsScreen() { ShowNotAvailable(); }
