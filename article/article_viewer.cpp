@@ -14,13 +14,14 @@
 #include "article/viewer_state.h"
 #include "article/whole_screen_picture.h"
 #include "graphics/palette.h"
+#include "graphics/palette_fades.h"
+#include "graphics/screen_mode.h"
 #include "input/cursor.h"
 #include "input/input_wait.h"
 #include "input/keyboard_handler.h"
 #include "input/mouse_state.h"
 #include "input/quit_handler.h"
 #include "picture/page_turn.h"
-#include "picture/picture_display.h"
 #include "platform/keyboard.h"
 #include "settings/run_flags.h"
 #include "settings/settings_file.h"
@@ -42,7 +43,7 @@ constexpr uint16_t kFindCommand = 1;
 void ShowPictureArticle(int picture) {
   ShowWholeScreenPicture(static_cast<uint16_t>(picture));
   EnableAllButtons();
-  DrawBackgroundPicture(kContentsBackground, true);
+  DrawBackgroundPicture(kContentsBackground, {.fadeFirst = true});
   DrawSectionList();
   DrawArticleList();
   CompleteFadeIn();
@@ -53,10 +54,10 @@ void ShowPictureArticle(int picture) {
 }
 
 // Answers false when the article was a picture only and is done.
-bool Enter(uint16_t article) {
+bool Enter(uint16_t article, const std::string& startLabel) {
   ClearPopupLevels();
-  popupOpen = false;
   viewer = {};
+  viewer.startLabel = startLabel;
   ClearKeyText();
   if (!externalMode && !ArticleLoaded(article)) LoadText(article, true, true);
   StartHistory(article);
@@ -64,7 +65,7 @@ bool Enter(uint16_t article) {
     ShowPictureArticle(picture);
     return false;
   }
-  screenMode = 2;
+  SetScreenMode(kArticleScreen);
   OpenArticle(1);
   if (!lastSearchText.empty()) {
     ui.PendingCommand = kFindCommand;
@@ -72,7 +73,7 @@ bool Enter(uint16_t article) {
   }
   UpdateViewerButtons();
   viewer.barUpdatePending = false;
-  if (FadeInPending)
+  if (FadeInPending())
     CompleteFadeIn();
   else
     ApplyArticlePalette();
@@ -84,13 +85,12 @@ bool Enter(uint16_t article) {
 void Leave() {
   RevealMode = kRevealCopy;
   UseHiddenPage();
-  screenMode = 1;
-  MarkHeadLine();
+  SetScreenMode(kContentsScreen);
   viewer.selection = 0;
-  popupOpen = false;
+  viewer.popupOpen = false;
   history.depth = 0;
   if (!externalMode) {
-    DrawBackgroundPicture(kContentsBackground, true);
+    DrawBackgroundPicture(kContentsBackground, {.fadeFirst = true, .headLineFirst = true});
     DrawSectionList();
     DrawArticleList();
   }
@@ -120,8 +120,8 @@ void UpdateViewerButtons() {
   RedrawBottomBar();
 }
 
-void ViewArticle(uint16_t article) {
-  if (!Enter(article)) return;
+void ViewArticle(uint16_t article, const std::string& startLabel) {
+  if (!Enter(article, startLabel)) return;
   while (!viewer.leaving) {
     if (platform::QuitRequested()) Quit(false);
     RunViewerTurn();

@@ -14,7 +14,6 @@
 #include "input/mouse_state.h"
 #include "input/quit_handler.h"
 #include "picture/page_turn.h"
-#include "settings/run_flags.h"
 #include "ui/background_picture.h"
 #include "ui/bottom_bar.h"
 #include "ui/contents_screen.h"
@@ -48,15 +47,15 @@ void ShowLabel(uint16_t label, uint16_t page, bool asPopup) {
   OpenLabel(label, page);
   if (asPopup) {
     ShowPopup();
-    popupOpen = true;
+    viewer.popupOpen = true;
     RedrawBottomBar();
     return;
   }
-  popupOpen = false;
+  viewer.popupOpen = false;
   DrawHeadLine();
   UpdateViewerButtons();
   TakeBackgroundNumber();
-  RenderPage(viewRange.CurrentPage, 0, 0, false);
+  RenderPage(viewRange.CurrentPage, 0, 0, PageKind::Main);
   CompleteFadeIn();
 }
 
@@ -76,19 +75,17 @@ bool IsPictureTarget(std::string_view target) {
 void OpenArticle(uint16_t page) {
   SetArticleRange(page);
   TakeBackgroundNumber();
-  MarkHeadLine();
   UseHiddenPage();
-  DrawBackgroundPicture(sectionBackground, true);
+  DrawBackgroundPicture(sectionBackground, {.fadeFirst = true, .headLineFirst = true});
   UseVisiblePage();
-  BackgroundDrawn = true;
-  RenderPage(viewRange.CurrentPage, 0, 0, false);
-  popupOpen = false;
+  RenderPage(viewRange.CurrentPage, 0, 0, PageKind::MainBackgroundDrawn);
+  viewer.popupOpen = false;
   viewer.barUpdatePending = true;
 }
 
 void ActivateLink(int entry, std::string target, Activation how, uint16_t page,
                   bool byEscOrSpace) {
-  startLabel.clear();
+  viewer.startLabel.clear();
   const bool lit = how == Activation::Link && entry > 0;
   if (lit) {
     HighlightLink(entry, true);
@@ -107,7 +104,7 @@ void ActivateLink(int entry, std::string target, Activation how, uint16_t page,
     if (label == 0) {
       if (!byEscOrSpace) MissingLabel(target);
     } else {
-      if (asPopup && !popupOpen) ui.ButtonEnabled[kPictureButton] = false;
+      if (asPopup && !viewer.popupOpen) ui.ButtonEnabled[kPictureButton] = false;
       if (how != Activation::HistoryStep) PushLocation(viewRange.CurrentPage);
       history.current = target;
       viewer.currentLabel = target.substr(0, kLabelTextChars);

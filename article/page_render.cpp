@@ -19,6 +19,7 @@
 #include "graphics/drawing_state.h"
 #include "graphics/fonts.h"
 #include "graphics/palette.h"
+#include "graphics/palette_fades.h"
 #include "graphics/primitives.h"
 #include "graphics/recolour.h"
 #include "input/cursor.h"
@@ -30,8 +31,6 @@
 #include "ui/position_bar.h"
 
 std::string SearchText;
-bool BackgroundDrawn = false;
-
 namespace {
 
 // The page indicator, over the head line's page counter: "03/12" at
@@ -296,22 +295,18 @@ void DrawColumnSeparator(int rightmostRow) {
 // colours, then end the run.
 [[noreturn]] void ReportLinkError(LineWalkError error) {
   UseVisiblePage();
-  if (FadeInPending) ApplyContentsPalette();
+  if (FadeInPending()) ApplyContentsPalette();
   ReportTextError(LineWalkErrorText(error));
 }
 
 }  // namespace
 
-void RenderPage(uint16_t page, int16_t originX, int16_t originY, bool popup) {
+void RenderPage(uint16_t page, int16_t originX, int16_t originY, PageKind kind) {
+  const bool popup = kind == PageKind::Popup;
   DecideColumnMode();
   bool atOrigin = originX == 0 && originY == 0;
   if (atOrigin) UseHiddenPage();
-  if (!popup) {
-    if (BackgroundDrawn)
-      BackgroundDrawn = false;
-    else
-      DrawBackgroundPicture(sectionBackground, true);
-  }
+  if (kind == PageKind::Main) DrawBackgroundPicture(sectionBackground, {.fadeFirst = true});
   UseVisiblePage();
   HideCursor();
   if (!popup) DrawPageIndicator(page);

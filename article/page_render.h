@@ -15,15 +15,16 @@
 // highlighted.
 extern std::string SearchText;
 
-// Set by a caller that has just drawn the section's background: the next
-// RenderPage of a main page does not draw it again, and clears the flag.
-extern bool BackgroundDrawn;
+enum class PageKind : uint8_t {
+  Main,                 // the main page at origin (0, 0), over the section's background
+  MainBackgroundDrawn,  // the same, its background just drawn by the caller
+  Popup,  // a pop-up's section: no background, page indicator, position bar or page turn
+};
 
 // Draws page `page` of the ViewRange with its cells shifted by (originX,
-// originY). popup: a pop-up's section (no background, page indicator,
-// position bar or page turn); otherwise the main page at origin (0, 0).
+// originY).
 // Every page starts in colour N, font 1, upright and without
 // strike-through; SearchText is highlighted once per line. A link left
 // open over three lines or at the page's end ends the program with its
 // message, shown on the visible page.
-void RenderPage(uint16_t page, int16_t originX, int16_t originY, bool popup);
+void RenderPage(uint16_t page, int16_t originX, int16_t originY, PageKind kind);

@@ -27,5 +27,5 @@ void ShowPopup() {
   FrameRect(static_cast<uint16_t>(box.left - 4), static_cast<uint16_t>(box.top - 8),
             static_cast<uint16_t>(box.left + box.width + 4),
             static_cast<uint16_t>(box.top + box.height + 12));
-  RenderPage(1, box.originX, box.originY, true);
+  RenderPage(1, box.originX, box.originY, PageKind::Popup);
 }

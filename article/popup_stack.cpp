@@ -7,7 +7,6 @@
 #include "graphics/frame_window.h"
 #include "input/cursor.h"
 
-bool popupOpen = false;
 int popupDepth = 0;
 
 namespace {
@@ -20,7 +19,6 @@ constexpr uint8_t kVisibleWindows = 5;
 struct SavedLevel {
   PageLinkTable links;
   PagePictureTable pictures;
-  bool popupOpen = false;
 };
 std::array<SavedLevel, kPopupLevels + 1> levels;  // 1-based
 
@@ -45,7 +43,7 @@ bool PushPopupLevel() {
   CopyVisibleScreen(kFirstLevelBlock + popupDepth, true);
   ReleaseCursor();
   ShowCursor();
-  levels[popupDepth] = {pageLinks, pagePictures, popupOpen};
+  levels[popupDepth] = {pageLinks, pagePictures};
   return true;
 }
 
@@ -57,7 +55,6 @@ bool PopPopupLevel() {
   ShowCursor();
   pageLinks = levels[popupDepth].links;
   pagePictures = levels[popupDepth].pictures;
-  popupOpen = levels[popupDepth].popupOpen;
   --popupDepth;
   return true;
 }

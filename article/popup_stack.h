@@ -7,16 +7,15 @@
 
 constexpr int kPopupLevels = 4;
 
-// A pop-up is open over the page.
-extern bool popupOpen;
 // Levels kept, 0 ... kPopupLevels.
 extern int popupDepth;
 
-// Keeps the visible screen, the PageLinkTable and popupOpen as a new
-// level; false (nothing kept) in low-memory mode or with every level used.
+// Keeps the visible screen and the page's link and picture tables of the
+// open pop-up as a new level; false (nothing kept) in low-memory mode or
+// with every level used.
 bool PushPopupLevel();
-// Shows the newest level again (screen, links and popupOpen) and drops
-// it; false when no level is kept.
+// Shows the newest level again (screen and tables), a pop-up still open,
+// and drops it; false when no level is kept.
 bool PopPopupLevel();
 // Forgets every level (entering an article).
 void ClearPopupLevels();

@@ -30,12 +30,12 @@ uint16_t PagesFor(int lines);
 // 1 ... PageCount): from line 1 up to the article's first label, or up to
 // its second when the first stands on line 1; the whole text without one.
 // OpenArticle (page), which the viewer builds on this, is:
-//   page = the saved page instead when startLabel is empty and
+//   page = the saved page instead when the viewer has no start label and
 //          restoringState is set (which is then cleared);
-//   SetArticleRange (page); TakeBackgroundNumber ();
-//   mark the head line; UseHiddenPage; DrawBackgroundPicture
-//   (sectionBackground, fade first); UseVisiblePage; BackgroundDrawn = true;
-//   RenderPage (viewRange.CurrentPage, 0, 0, false); update the pointer.
+//   SetArticleRange (page); TakeBackgroundNumber (); UseHiddenPage;
+//   DrawBackgroundPicture (sectionBackground, fade first, head line
+//   first); UseVisiblePage; RenderPage (viewRange.CurrentPage, 0, 0,
+//   background drawn); update the pointer.
 void SetArticleRange(uint16_t page);
 
 // The range of label k (LabelTable entry) at `page`: from the label's line

@@ -16,6 +16,7 @@
 #include "article/whole_screen_picture.h"
 #include "content/file_catalogue.h"
 #include "graphics/palette.h"
+#include "graphics/screen_mode.h"
 #include "input/cursor.h"
 #include "input/input_wait.h"
 #include "input/key_text.h"
@@ -38,7 +39,7 @@ constexpr uint8_t kPictureViewScan = 0x29;  // the key left of "1"
 
 constexpr uint16_t kFindCommand = 1;
 
-constexpr int kStartLabelEntry = 51;  // the pseudo link of startLabel
+constexpr int kStartLabelEntry = 51;  // the pseudo link of the start label
 constexpr size_t kStartLabelChars = 20;
 constexpr uint8_t kDescriptionColour = 208;
 constexpr uint8_t kMessageColour = 154;
@@ -82,7 +83,7 @@ void ServeDescribedPicture(const std::string& key) {
   if (entry == 0) return;
   const std::string description = FindFileDescription(pagePictures.entries[entry - 1].picture);
   if (!description.empty() && description[0] == '#')
-    startLabel = description.substr(1, kStartLabelChars);
+    viewer.startLabel = description.substr(1, kStartLabelChars);
   else if (!description.empty())
     MessageBox(description, kDescriptionColour);
 }
@@ -96,7 +97,7 @@ void ShowFullScreenPicture(int entry, const std::string& target) {
   RedrawBottomBar();
   const uint16_t turn = settings.Turn_The_Page;
   settings.Turn_The_Page = 0;
-  RenderPage(viewRange.CurrentPage, 0, 0, false);
+  RenderPage(viewRange.CurrentPage, 0, 0, PageKind::Main);
   settings.Turn_The_Page = turn;
   ApplyArticlePalette();
   viewer.selection = 0;
@@ -131,7 +132,7 @@ bool ServePopup(const std::string& key, int16_t button) {
       return true;
     }
     if (IsPictureTarget(target)) {
-      popupOpen = false;
+      viewer.popupOpen = false;
       GoBack(true, false);
       ShowFullScreenPicture(link, target);
       ui.ButtonEnabled[kPictureButton] = true;
@@ -140,14 +141,14 @@ bool ServePopup(const std::string& key, int16_t button) {
     }
     const bool toPopup = IsPopupTarget(target);
     const bool nested = toPopup && PushPopupLevel();
-    popupOpen = false;
+    viewer.popupOpen = false;
     viewer.pendingJump = target.substr(0, kLabelTextChars);
     GoBack(true, false);
     if (toPopup && !nested) {
       // Without a kept level the new pop-up replaces this one: the page
       // under it comes back first.
       RevealMode = kRevealCopy;
-      RenderPage(viewRange.CurrentPage, 0, 0, false);
+      RenderPage(viewRange.CurrentPage, 0, 0, PageKind::Main);
     }
     if (!nested) {
       ui.ButtonEnabled[kPictureButton] = true;
@@ -167,7 +168,7 @@ bool ServePopup(const std::string& key, int16_t button) {
 void TurnPage(bool (*turn)()) {
   if (!turn()) return;
   viewer.selection = 0;
-  RenderPage(viewRange.CurrentPage, 0, 0, false);
+  RenderPage(viewRange.CurrentPage, 0, 0, PageKind::Main);
   viewer.barUpdatePending = true;
 }
 
@@ -202,9 +203,9 @@ void ServeCommands(const std::string& key, int16_t button) {
   }
   if (!externalMode && (IsKey(key, 'z') || button == kMusicButton)) {
     if (button != kMusicButton) ShowButtonPressed(kMusicButton);
-    screenMode = 3;
+    SetScreenMode(kMusicPanelScreen);
     OpenViewerScreen(InstalledViewerScreens().musicPanel);
-    screenMode = 2;
+    SetScreenMode(kArticleScreen);
   }
   if (IsKey(key, 'o') || button == kOptionsButton) {
     if (button != kOptionsButton) ShowButtonPressed(kOptionsButton);
@@ -222,7 +223,7 @@ void ServeCommands(const std::string& key, int16_t button) {
     if (button != kPictureButton) ShowButtonPressed(kPictureButton);
     WaitButtonsUp();
     PictureView();
-    RenderPage(viewRange.CurrentPage, 0, 0, false);
+    RenderPage(viewRange.CurrentPage, 0, 0, PageKind::Main);
     viewer.barUpdatePending = true;
   }
   if (!externalMode && (key == kSaveStateKey || button == kQuitRightButton)) {
@@ -236,7 +237,7 @@ void ServeCommands(const std::string& key, int16_t button) {
 // The link that Enter or the left button activates, or the start label.
 void ServeLinks(const std::string& key, bool byEscOrSpace) {
   int pointed = (Mouse().MouseActive || viewer.selection) ? LinkUnderPointer() : 0;
-  if (!startLabel.empty()) pointed = kStartLabelEntry;
+  if (!viewer.startLabel.empty()) pointed = kStartLabelEntry;
   int chosen = 0;
   if (pointed == kStartLabelEntry)
     chosen = kStartLabelEntry;
@@ -246,7 +247,7 @@ void ServeLinks(const std::string& key, bool byEscOrSpace) {
     chosen = pointed;
   if (chosen == 0) return;
   if (chosen == kStartLabelEntry) {
-    ActivateLink(0, startLabel, Activation::StartLabel, 1, byEscOrSpace);
+    ActivateLink(0, viewer.startLabel, Activation::StartLabel, 1, byEscOrSpace);
     return;
   }
   const std::string target = pageLinks.entries[chosen - 1].target;
@@ -286,10 +287,10 @@ void RunViewerTurn() {
   }
   UpdateViewerPointer();
   if (!viewer.pendingJump.empty()) {
-    startLabel = viewer.pendingJump.substr(0, kStartLabelChars);
+    viewer.startLabel = viewer.pendingJump.substr(0, kStartLabelChars);
     viewer.pendingJump.clear();
   }
-  if (startLabel.empty()) {
+  if (viewer.startLabel.empty()) {
     WaitInput(false);
   } else {
     ForgetKey();
@@ -298,7 +299,7 @@ void RunViewerTurn() {
   const int16_t button = BottomBarHit(true, true);
   const bool byEscOrSpace = key == kEscapeKey || key == kSpaceKey;
 
-  if (popupOpen && startLabel.empty() && ServePopup(key, button)) return;
+  if (viewer.popupOpen && viewer.startLabel.empty() && ServePopup(key, button)) return;
 
   if (Mouse().MouseActive)
     viewer.selection = 0;
@@ -315,7 +316,7 @@ void RunViewerTurn() {
     RedrawBottomBar();
   }
 
-  if (!popupOpen && startLabel.empty() && BackRequested(key, button)) {
+  if (!viewer.popupOpen && viewer.startLabel.empty() && BackRequested(key, button)) {
     WaitButtonsUp();
     GoBack(false, byEscOrSpace);
     return;
@@ -326,7 +327,7 @@ void RunViewerTurn() {
 
   // While a pop-up is open its section is the current range: only its
   // links, the selection and the quits act on it.
-  if (popupOpen) {
+  if (viewer.popupOpen) {
     if (button == kQuitButton) Quit(false);
     if (key == kBossKey) Quit(true);
     return;

@@ -12,6 +12,13 @@ struct ViewerState {
   // A label to jump to at the start of the next turn (a "#" picture
   // description, a link followed out of a pop-up).
   std::string pendingJump;
+  // The label the turn jumps to instead of waiting for input: a pending
+  // jump, a "#" description, or the label the viewer was opened at; at most
+  // 20 characters. Emptied by the jump.
+  std::string startLabel;
+  // A pop-up is open over the page: only its links, the selection and the
+  // quits act.
+  bool popupOpen = false;
   // The target of the last label jump; empty at an article's opening view.
   std::string currentLabel;
   // A page was turned or a screen drawn: the bottom bar is brought up to

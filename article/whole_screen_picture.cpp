@@ -9,6 +9,7 @@
 #include "picture/picture_display.h"
 #include "settings/settings_file.h"
 #include "ui/contents_screen.h"
+#include "ui/list_selector.h"
 
 void ShowWholeScreenPicture(uint16_t picture) {
   HideCursor();
@@ -16,6 +17,7 @@ void ShowWholeScreenPicture(uint16_t picture) {
   // The picture is decoded in the work buffer that holds the text window.
   SaveTextWindow();
   ShowPicture(0, 0, picture, kFullScreenPicture);
+  ForgetHighlight();
   RestoreTextWindow();
   WaitKeyOrClick();
   FadeOut(3);

@@ -22,6 +22,7 @@
 #include "content/label_table.h"
 #include "content/shared_buffers.h"
 #include "graphics/screen.h"
+#include "graphics/screen_mode.h"
 #include "input/cursors.h"
 #include "picture/lbm_encoder.h"
 #include "platform/video.h"
@@ -120,9 +121,9 @@ bool LoadRenderIssue(std::string& error) {
   CopyFileCatalogue();
   LoadLabelTable();
   InitGraphics(1);
-  screenMode = 2;
+  SetScreenMode(kArticleScreen);
   lastBackgroundPicture = -1;
-  DrawBackgroundPicture(kBackground, false);
+  DrawBackgroundPicture(kBackground, {});
   return true;
 }
 
@@ -143,7 +144,7 @@ void BM_RenderDenseOneColumnPage(benchmark::State& state) {
   if (!Ready(state)) return;
   OpenArticle(kDenseArticle);
   for (auto _ : state) {
-    RenderPage(1, 0, 0, false);
+    RenderPage(1, 0, 0, PageKind::Main);
     benchmark::DoNotOptimize(platform::FrameBuffer()[640 * 100 + 100]);
     benchmark::ClobberMemory();
   }
@@ -156,7 +157,7 @@ void BM_RenderTwoColumnPageWithLinksAndPicture(benchmark::State& state) {
   if (!Ready(state)) return;
   OpenArticle(kTwoColumnArticle);
   for (auto _ : state) {
-    RenderPage(1, 0, 0, false);
+    RenderPage(1, 0, 0, PageKind::Main);
     benchmark::DoNotOptimize(pageLinks.count);
     benchmark::ClobberMemory();
   }

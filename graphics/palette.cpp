@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "graphics/screen_mode.h"
+
 namespace {
 BackgroundPaletteState state;
 }  // namespace
@@ -115,6 +117,13 @@ void ApplyArticlePalette() {
   ComputeBackground();
   ComputeShadow(ShadowRule::kArticle);
   LoadBaseEntries(0, 255);
+}
+
+void ApplyScreenPalette() {
+  if (ScreenMode() == kContentsScreen)
+    ApplyContentsPalette();
+  else
+    ApplyArticlePalette();
 }
 
 void PulseShadow() {

@@ -68,6 +68,9 @@ void BlackPalette();
 void ApplyContentsPalette();
 // Recomputes 224-255 (background and article shadow) and loads all 256.
 void ApplyArticlePalette();
+// The palette of the screen that is up: the contents colours on the
+// contents screen, the article colours on the others.
+void ApplyScreenPalette();
 // Recomputes 240-255 with the pulse shadow of cycleStep and loads 239-255.
 void PulseShadow();
 

@@ -7,7 +7,7 @@
 
 #include "graphics/palette.h"
 #include "graphics/screen.h"
-#include "settings/run_flags.h"
+#include "graphics/screen_mode.h"
 #include "settings/settings_file.h"
 
 namespace {
@@ -15,6 +15,7 @@ namespace {
 constexpr int kFadePasses = 64;
 
 BasePaletteBytes workPalette{};
+bool fadeInPending = false;
 
 // Entries 1-255 straight to the goal, on the display too.
 void ShowGoal(const BasePaletteBytes& goal) {
@@ -88,5 +89,16 @@ void FadeIn(uint16_t passesPerStep) {
   ComputeContentsColours();
   workPalette.fill(0);
   RunFade(passesPerStep, BasePalette(), nullptr);
-  if (screenMode == 2) ApplyArticlePalette();
+  if (ScreenMode() == kArticleScreen) ApplyArticlePalette();
+}
+
+bool FadeInPending() { return fadeInPending; }
+void AwaitFadeIn() { fadeInPending = true; }
+void CancelFadeIn() { fadeInPending = false; }
+
+bool RunPendingFadeIn(uint16_t passesPerStep) {
+  if (!fadeInPending) return false;
+  FadeIn(passesPerStep);
+  fadeInPending = false;
+  return true;
 }

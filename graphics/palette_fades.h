@@ -16,6 +16,17 @@ void FadeOut(uint16_t passesPerStep);
 void FadeOutWithMusic(uint16_t passesPerStep, bool (*cutShort)() = nullptr,
                       void (*setVolume)(uint16_t volume) = nullptr);
 // Fades from black to the base palette with the contents colours; on the
-// article screen (screenMode 2) then loads the article palette. Steps after
-// the last written pass stay invisible until the next palette load.
+// article screen then loads the article palette. Steps after the last
+// written pass stay invisible until the next palette load.
 void FadeIn(uint16_t passesPerStep);
+
+// A fade-in the screen waits for: the colours were faded out under a new
+// background and the next page shown fades them in. While it is pending,
+// pictures drawn leave the display's colours alone. False at start.
+bool FadeInPending();
+void AwaitFadeIn();
+// When a fade-in is pending: FadeIn (passesPerStep), and the wait is over.
+// Answers whether it faded in.
+bool RunPendingFadeIn(uint16_t passesPerStep);
+// The wait given up without a fade (a test's fresh start).
+void CancelFadeIn();

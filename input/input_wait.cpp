@@ -1,6 +1,7 @@
 #include "input/input_wait.h"
 
 #include "graphics/palette.h"
+#include "graphics/screen_mode.h"
 #include "input/input_state_writers.h"
 #include "input/key_text.h"
 #include "input/keyboard_handler.h"
@@ -8,7 +9,6 @@
 #include "input/quit_handler.h"
 #include "input/timer_ticks.h"
 #include "platform/keyboard.h"
-#include "settings/run_flags.h"
 #include "settings/settings_file.h"
 
 namespace {
@@ -19,7 +19,6 @@ MouseState& mouse = WritableMouse();
 constexpr uint8_t kExtendedPrefix = 0xE0;
 constexpr uint8_t kDelScan = 0x53;
 constexpr uint8_t kBreakBit = 0x80;
-constexpr uint16_t kContentsScreen = 1;
 
 constexpr int kIdleStopwatch = 1;
 constexpr int kRepeatStopwatch = 3;
@@ -61,7 +60,7 @@ void StepColourCycle(uint32_t& lastTick) {
 }
 
 bool IdleRefreshDue(bool allowed) {
-  return allowed && screenMode == kContentsScreen && settings.Auto_Refresh &&
+  return allowed && ScreenMode() == kContentsScreen && settings.Auto_Refresh &&
          hooks.idleRefreshWanted && hooks.idleRefreshWanted() &&
          StopwatchElapsed(kIdleStopwatch) > kIdleRefreshTicks;
 }
@@ -122,7 +121,7 @@ void WaitInput(bool idleRefreshAllowed) {
   uint32_t lastCycleTick = TickCount();
   do {
     PollMouse();
-    if (screenMode == kContentsScreen) StepColourCycle(lastCycleTick);
+    if (ScreenMode() == kContentsScreen) StepColourCycle(lastCycleTick);
     const uint8_t code = ReadScan();
     if (code >= kNoKey) keys.repeatState = 0;
     if (hooks.afterRead) hooks.afterRead();

@@ -1,7 +1,6 @@
 #include "kernel/contents_commands.h"
 
 #include "input/cursor.h"
-#include "picture/picture_display.h"
 #include "ui/bottom_bar.h"
 #include "ui/contents_screen.h"
 #include "ui/list_selector.h"
@@ -41,7 +40,7 @@ bool ShowListPage(int16_t page) {
     ui.ForceHighlight = true;
     // Only the article list's highlight went with the old page; the section
     // list's stays on the screen and is moved from there.
-    if (ui.Focus == ListFocus::ArticleList) FirstDraw = true;
+    if (ui.Focus == ListFocus::ArticleList) ForgetHighlight();
   }
   return changed;
 }

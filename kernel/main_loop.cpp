@@ -7,6 +7,7 @@
 #include "content/content_block.h"
 #include "export/article_save.h"
 #include "graphics/palette.h"
+#include "graphics/screen_mode.h"
 #include "input/cursor.h"
 #include "input/input_wait.h"
 #include "input/key_text.h"
@@ -15,7 +16,6 @@
 #include "input/quit_handler.h"
 #include "kernel/contents_commands.h"
 #include "picture/free_slots.h"
-#include "picture/picture_display.h"
 #include "platform/keyboard.h"
 #include "search/issue_search.h"
 #include "settings/options/options_screen.h"
@@ -67,7 +67,7 @@ void RefreshContents() {
     Quit(false);
   }
   LoadText(1, true, true);
-  ViewArticle(1);
+  ViewArticle(1, startLabel);
   Quit(false);
 }
 
@@ -79,7 +79,7 @@ void RunPictureView(bool byButton) {
   DrawSectionList();
   DrawArticleList();
   ui.ForceHighlight = true;
-  FirstDraw = true;
+  ForgetHighlight();
   ui.ButtonLook[kPictureButton] = kLookPressed;
   RedrawBottomBar();
 }
@@ -98,16 +98,16 @@ void RunOtherScreens(const std::string& key, int16_t button) {
   if (IsKey(key, 'z') || button == kMusicButton || ui.PendingCommand == kMusicCommand) {
     RemoveHighlight(FocusedList());
     if (IsLetter(key)) ShowButtonPressed(kMusicButton);
-    screenMode = 3;
+    SetScreenMode(kMusicPanelScreen);
     MusicCDPanel();
-    screenMode = 1;
+    SetScreenMode(kContentsScreen);
   }
   if (IsKey(key, 'o') || button == kOptionsButton) {
     RemoveHighlight(FocusedList());
     if (IsLetter(key)) ShowButtonPressed(kOptionsButton);
     OptionsScreen();
     ui.ForceHighlight = true;
-    FirstDraw = true;
+    ForgetHighlight();
   }
   if (button == kSearchButton || ui.PendingCommand == kSearchCommand ||
       Keys().keyScanCode == kSearchScan) {
@@ -161,10 +161,10 @@ void ServeArticleList(std::string& key) {
     SaveArticle();
   } else if (key == kEnterKey) {
     ui.SaveMode = false;
-    ViewArticle(article);
+    ViewArticle(article, {});
     ContentsRefresh = true;  // the article screen set the buttons its own way
     ui.ForceHighlight = true;
-    FirstDraw = true;
+    ForgetHighlight();
     std::string none;
     ListSelector(ArticleListGeometry(), kArticleList, none);
   }

@@ -1,8 +1,8 @@
-// The main loop: the contents screen (screenMode 1) and the hand-over to
-// the other screens, which return to it when they are left. One turn waits
-// for input, lets the bottom bar, the pointer and the keys choose a
-// command, and serves the focused list; the loop ends only through the
-// quit paths (kernel/quit.h).
+// The main loop: the contents screen and the hand-over to the other
+// screens, which return to it when they are left. One turn waits for input,
+// lets the bottom bar, the pointer and the keys choose a command, and serves
+// the focused list; the loop ends only through the quit paths
+// (kernel/quit.h).
 #pragma once
 
 #include <string>

@@ -8,6 +8,7 @@
 #include "graphics/palette.h"
 #include "graphics/palette_fades.h"
 #include "graphics/screen.h"
+#include "graphics/screen_mode.h"
 #include "input/cursor.h"
 #include "input/keyboard_handler.h"
 #include "input/mouse_state.h"
@@ -19,7 +20,6 @@
 #include "kernel/quit.h"
 #include "kernel/reading_state.h"
 #include "picture/page_turn.h"
-#include "picture/picture_display.h"
 #include "picture/text_animation.h"
 #include "platform/console.h"
 #include "platform/exit.h"
@@ -114,7 +114,7 @@ void PlayOpeningAnimations() {
 // The contents screen, the music and the fade-in.
 void ShowContentsScreen() {
   BuildScreens();
-  DrawBackgroundPicture(kContentsBackground, false);
+  DrawBackgroundPicture(kContentsBackground, {});
   if (!externalMode && !restoringState) {
     DrawSectionList();
     DrawArticleList();
@@ -131,7 +131,7 @@ void ShowContentsScreen() {
   }
   if (restoringState) {
     ParkPageTurn();
-    FadeInPending = true;
+    AwaitFadeIn();
   } else if (externalMode) {
     ApplyContentsPalette();
   } else {
@@ -188,7 +188,7 @@ void StartMagazine() {
   platform::ConsoleTextColour(platform::kLightGreen);
   PrepareMusic();
   CheckSoundError();
-  screenMode = 1;
+  SetScreenMode(kContentsScreen);
   if (externalMode)
     BlackPalette();
   else

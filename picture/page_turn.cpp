@@ -10,7 +10,6 @@
 #include "graphics/screen.h"
 #include "input/cursor.h"
 #include "input/timer_ticks.h"
-#include "picture/picture_display.h"
 #include "platform/video.h"
 #include "settings/settings_file.h"
 
@@ -124,7 +123,7 @@ void RevealPage() {
 }
 
 void ParkPageTurn() {
-  if (!FadeInPending) ParkedTurnSetting = settings.Turn_The_Page;
+  if (!FadeInPending()) ParkedTurnSetting = settings.Turn_The_Page;
   settings.Turn_The_Page = 0;
   RevealMode = kRevealNothing;
   UseVisiblePage();
@@ -132,8 +131,5 @@ void ParkPageTurn() {
 }
 
 void CompleteFadeIn() {
-  if (!FadeInPending) return;
-  FadeIn(kFadeInPassesPerStep);
-  settings.Turn_The_Page = ParkedTurnSetting;
-  FadeInPending = false;
+  if (RunPendingFadeIn(kFadeInPassesPerStep)) settings.Turn_The_Page = ParkedTurnSetting;
 }

@@ -57,6 +57,7 @@ void RevealPage();
 // 1), draws on the visible page and hides the cursor. While a fade-in is
 // already pending the setting parked first stays parked.
 void ParkPageTurn();
-// Only while FadeInPending: fades the palette in (6 passes per step), gives
-// the parked setting back and clears FadeInPending.
+// Only while a fade-in is pending (graphics/palette_fades.h): fades the
+// palette in (6 passes per step), which ends the wait, and gives the parked
+// setting back.
 void CompleteFadeIn();

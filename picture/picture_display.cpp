@@ -11,18 +11,16 @@
 #include "graphics/bitmap.h"
 #include "graphics/drawing_state.h"
 #include "graphics/palette.h"
+#include "graphics/palette_fades.h"
 #include "graphics/primitives.h"
 #include "graphics/screen.h"
 #include "input/quit_handler.h"
 #include "picture/free_slots.h"
 #include "picture/lbm_decoder.h"
 #include "platform/files.h"
-#include "settings/run_flags.h"
 
 uint16_t LastPictureWidth = 0;
 uint16_t LastPictureHeight = 0;
-bool FirstDraw = false;
-bool FadeInPending = false;
 
 namespace {
 
@@ -32,14 +30,6 @@ constexpr uint16_t kLastScreenLine = 479;
 constexpr uint16_t kLastScreenColumn = 639;
 
 MessageBoxFn messageBox = nullptr;
-
-void ApplyScreenPalette() {
-  if (screenMode == 1)
-    ApplyContentsPalette();
-  else
-    ApplyArticlePalette();
-}
-
 // The screen palette loaded and the visible page drawn on, so that the
 // message can be read wherever the picture was going.
 void ShowFatalMessage(std::string_view text, uint8_t colour) {
@@ -112,7 +102,7 @@ void ShowPicture(uint16_t x, uint16_t y, uint16_t picture, PictureFlags flags) {
     std::array<PaletteColour, 256> remapSource;
     ReadPicturePalette(reader, remapSource);
     if (!RemapToFreeSlots(remapSource, map)) BlackPalettePicture();
-    if (!FadeInPending) ApplyScreenPalette();
+    if (!FadeInPending()) ApplyScreenPalette();
   }
 
   ReadPictureHeader(reader);
@@ -147,6 +137,5 @@ void ShowPicture(uint16_t x, uint16_t y, uint16_t picture, PictureFlags flags) {
     for (int i = 0; i < 256; ++i)
       SetPaletteEntry(static_cast<uint8_t>(i), picturePalette[i].red, picturePalette[i].green,
                       picturePalette[i].blue);
-    FirstDraw = true;
   }
 }

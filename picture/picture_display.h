@@ -32,12 +32,6 @@ constexpr uint16_t kTextAreaEndLine = 421;
 // The size of the last remapped picture, for the article's picture table.
 extern uint16_t LastPictureWidth;
 extern uint16_t LastPictureHeight;
-// Set after a full-screen picture: the list selector's next highlight does
-// not put back the pixels under an old one that is gone.
-extern bool FirstDraw;
-// Set while the palette is to be faded in after the first page of an
-// article; remapped pictures then leave the display's colours alone.
-extern bool FadeInPending;
 
 // The message box that the errors below show (ui/message_box.h), installed
 // at start-up; without it the run ends without a message.
@@ -46,8 +40,11 @@ void InstallPictureMessageBox(MessageBoxFn show);
 
 // Shows embedded file picture with its top-left corner at (x, y); a
 // full-screen picture is centred, (x, y) adding to the centring, and the
-// screen around it becomes colour 0 (DrawColor is 0 afterwards). A picture
-// number that does not exist, or a remapped picture whose palette is all
-// black, ends the program after a message box; a picture without image
-// data ends it with a message on the text screen.
+// screen around it becomes colour 0 (DrawColor is 0 afterwards); it
+// replaces whatever a list highlight lay on, which the caller tells the
+// list selector. A remapped picture loads the palette of the screen that is
+// up unless a fade-in is pending. A picture number that does not exist, or
+// a remapped picture whose palette is all black, ends the program after a
+// message box; a picture without image data ends it with a message on the
+// text screen.
 void ShowPicture(uint16_t x, uint16_t y, uint16_t picture, PictureFlags flags);

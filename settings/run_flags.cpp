@@ -5,4 +5,3 @@ bool restoringState = false;
 bool setupRanThisStart = false;
 std::string externalFileName;
 std::string startLabel;
-uint16_t screenMode = 1;

@@ -1,13 +1,11 @@
-// Run-wide state of the start-up sequence (the command line, the setup) and
-// the screen on show, which every subsystem reads.
+// Run-wide state of the start-up sequence (the command line, the setup),
+// which every subsystem reads.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 extern bool externalMode;              // "/V": the run shows one external text file
 extern bool restoringState;            // "/LOAD": a saved reading state is being resumed
 extern bool setupRanThisStart;         // the setup program ran during this start
 extern std::string externalFileName;   // the file named by "/V", at most 50 characters
-extern std::string startLabel;         // label to open the external file at
-extern uint16_t screenMode;            // 1 contents, 2 article, 3 music panel
+extern std::string startLabel;         // label the viewer opens the external file at

@@ -9,7 +9,9 @@
 
 #include "content/extended_store.h"
 #include "graphics/drawing_state.h"
+#include "graphics/palette_fades.h"
 #include "graphics/screen.h"
+#include "graphics/screen_mode.h"
 #include "input/timer_ticks.h"
 #include "picture/page_turn.h"
 #include "picture/picture_display.h"
@@ -105,7 +107,7 @@ class PageTurnEffectTest : public ::testing::Test {
     RevealMode = kRevealWipe;
     OptionsOpen = false;
     PageBandSaved = false;
-    FadeInPending = false;
+    CancelFadeIn();
     SetDrawPage(0);
     FillPages();
   }
@@ -118,9 +120,9 @@ class PageTurnEffectTest : public ::testing::Test {
     RevealMode = kRevealWipe;
     OptionsOpen = false;
     PageBandSaved = false;
-    FadeInPending = false;
+    CancelFadeIn();
     SetDrawPage(0);
-    screenMode = 1;
+    SetScreenMode(kContentsScreen);
   }
 };
 
@@ -284,12 +286,12 @@ TEST_F(PageTurnEffectTest, ParkedPageComesInByTheFadeAndTheNextPageWipes) {
 
   // The new background is drawn; the first page fades in (6 passes a step:
   // 11 displayed steps) and is not wiped.
-  FadeInPending = true;
+  AwaitFadeIn();
   frames = FrameNumber();
   CompleteFadeIn();
   EXPECT_EQ(FrameNumber() - frames, 11u);
   EXPECT_EQ(settings.Turn_The_Page, 1);
-  EXPECT_FALSE(FadeInPending);
+  EXPECT_FALSE(FadeInPending());
   RevealPage();
   EXPECT_EQ(CopiedBandLines(), 0);
   EXPECT_EQ(RevealMode, kRevealWipe);
@@ -301,7 +303,7 @@ TEST_F(PageTurnEffectTest, ParkedPageComesInByTheFadeAndTheNextPageWipes) {
 TEST_F(PageTurnEffectTest, ASecondParkBeforeTheFadeInKeepsTheSetting) {
   settings.Turn_The_Page = 1;
   ParkPageTurn();
-  FadeInPending = true;
+  AwaitFadeIn();
   ParkPageTurn();
   CompleteFadeIn();
   EXPECT_EQ(settings.Turn_The_Page, 1);

@@ -28,7 +28,9 @@
 #include "graphics/bitmap.h"
 #include "graphics/drawing_state.h"
 #include "graphics/palette.h"
+#include "graphics/palette_fades.h"
 #include "graphics/screen.h"
+#include "graphics/screen_mode.h"
 #include "input/keyboard_handler.h"
 #include "input/timer_ticks.h"
 #include "picture/free_slots.h"
@@ -72,7 +74,7 @@ class DemoRenderTest : public content_testing::ContentLoadTest {
     ReserveLineTables(false);
     settings.Turn_The_Page = 0;
     InitGraphics(1);
-    screenMode = 2;
+    SetScreenMode(kArticleScreen);
     InstallKeyboardHandler();
     InstallTickHandler();
     SetTickWork(PressSpaceNowAndThen);
@@ -98,11 +100,10 @@ class DemoRenderTest : public content_testing::ContentLoadTest {
     sectionBackground = kContentsBackground;
     lastBackgroundPicture = -1;
     backgroundPictureDrawn = false;
-    BackgroundDrawn = false;
-    FadeInPending = false;
+    CancelFadeIn();
     RevealMode = kRevealWipe;
     SlotCounter = 0;
-    screenMode = 1;
+    SetScreenMode(kContentsScreen);
     SetDrawPage(0);
     ResetDrawingState();
     ContentLoadTest::TearDown();
@@ -134,7 +135,7 @@ class DemoRenderTest : public content_testing::ContentLoadTest {
   void DrawPageOfView(uint16_t page) {
     viewRange.CurrentPage = page;
     std::optional<int> exit =
-        testing_support::RunUntilExit([page] { RenderPage(page, 0, 0, false); });
+        testing_support::RunUntilExit([page] { RenderPage(page, 0, 0, PageKind::Main); });
     ASSERT_EQ(exit, std::nullopt) << "the page ended the run";
   }
 

@@ -25,8 +25,10 @@
 #include "graphics/drawing_state.h"
 #include "graphics/fonts.h"
 #include "graphics/palette.h"
+#include "graphics/palette_fades.h"
 #include "graphics/primitives.h"
 #include "graphics/screen.h"
+#include "graphics/screen_mode.h"
 #include "input/keyboard_handler.h"
 #include "input/timer_ticks.h"
 #include "picture/free_slots.h"
@@ -116,19 +118,17 @@ class PageRenderTest : public article_testing::ArticleTest {
 
   void TearDown() override {
     RemoveTickHandler();
-    BackgroundDrawn = false;
     lastBackgroundPicture = -1;
     backgroundPictureDrawn = false;
-    headLinePending = false;
     SearchText.clear();
-    FadeInPending = false;
+    CancelFadeIn();
     RevealMode = kRevealWipe;
     ParkedTurnSetting = 0;
     SlotCounter = 0;
     sectionBackground = kContentsBackground;
     positionBar = {};
     ClearPageTables();
-    screenMode = 1;
+    SetScreenMode(kContentsScreen);
     SetDrawPage(0);
     ResetDrawingState();
     ArticleTest::TearDown();
@@ -157,14 +157,14 @@ class PageRenderTest : public article_testing::ArticleTest {
     ASSERT_EQ(Load(testing_support::BareIssueBytes(contents)), std::nullopt);
     ::LoadText(1, true, true);
     InitGraphics(1);
-    screenMode = 2;
+    SetScreenMode(kArticleScreen);
     SetArticleRange(1);
     TakeBackgroundNumber();
   }
 
   void Render(uint16_t page) {
     viewRange.CurrentPage = page;
-    RenderPage(page, 0, 0, false);
+    RenderPage(page, 0, 0, PageKind::Main);
   }
 };
 
@@ -524,7 +524,7 @@ TEST_F(PageRenderTest, TheBackgroundIsDrawnOnceAndItsBandRestoredForLaterPages) 
   EXPECT_EQ(Pixel(631, 420), kBand);
   EXPECT_EQ(Pixel(0, 68), kBorder);
   EXPECT_EQ(Pixel(639, 420), kBorder);
-  EXPECT_FALSE(FadeInPending);
+  EXPECT_FALSE(FadeInPending());
   EXPECT_TRUE(ShowsGlyph(BaseFont1, 16, kRow1, 'l', 135));
 
   Render(2);  // the clean band takes page 1's text away
@@ -537,12 +537,13 @@ TEST_F(PageRenderTest, TheBackgroundIsDrawnOnceAndItsBandRestoredForLaterPages) 
   EXPECT_TRUE(ShowsGlyph(BaseFont1, 56, kRow1, '2', 135));  // "line 22"
   EXPECT_TRUE(ShowsGlyph(BaseFont1, 64, kRow1, '2', 135));
 
-  // A caller that has just drawn the background: kept, and the flag used up.
+  // A caller that has just drawn the background: kept, for that page only.
   std::memset(Frame() + 300 * 640, 9, 640);
-  BackgroundDrawn = true;
-  Render(1);
-  EXPECT_FALSE(BackgroundDrawn);
+  viewRange.CurrentPage = 1;
+  RenderPage(1, 0, 0, PageKind::MainBackgroundDrawn);
   EXPECT_EQ(Pixel(600, 300), 9);
+  Render(1);
+  EXPECT_EQ(Pixel(600, 300), kBand);
 }
 
 TEST_F(PageRenderTest, ANewBackgroundReplacesTheOldOnlyWhenItMay) {
@@ -554,19 +555,17 @@ TEST_F(PageRenderTest, ANewBackgroundReplacesTheOldOnlyWhenItMay) {
       if (work[i] != static_cast<uint8_t>(i * 7)) return false;
     return true;
   };
-  // The head line, marked, comes with the background: the article's title.
+  // The head line, asked for, comes with the background: the article's title.
   auto headLineDrawn = [] {
     int title = 0;
     for (int y = 51; y < 67; ++y)
       for (int x = 140; x < 460; ++x) title += Pixel(x, y) == 186;
     return title;
   };
-  MarkHeadLine();
-  DrawBackgroundPicture(13, false);
+  DrawBackgroundPicture(13, {.headLineFirst = true});
   EXPECT_EQ(Pixel(8, 68), kBand);
   EXPECT_EQ(BackgroundPalette().PictureLevel, 3);
   EXPECT_GT(headLineDrawn(), 0);
-  EXPECT_FALSE(headLinePending);
   EXPECT_TRUE(workKept());
   Bytes upperList(61000);
   uint16_t result = 0;
@@ -576,18 +575,18 @@ TEST_F(PageRenderTest, ANewBackgroundReplacesTheOldOnlyWhenItMay) {
 
   std::memset(Frame() + 200 * 640, 9, 640);  // text over the band
   std::memset(Frame() + 430 * 640, 9, 640);  // and below it
-  DrawBackgroundPicture(13, false);          // the same picture: the clean band back
+  DrawBackgroundPicture(13, {});             // the same picture: the clean band back
   EXPECT_EQ(Pixel(100, 200), kBand);
   EXPECT_EQ(Pixel(100, 430), 9);
 
-  DrawBackgroundPicture(60, false);
+  DrawBackgroundPicture(60, {});
   EXPECT_EQ(Pixel(100, 200), 229);
   EXPECT_EQ(BackgroundPalette().PictureLevel, 2);  // no description
   EXPECT_TRUE(workKept());
 
   settings.Background_Change = false;
   std::memset(Frame() + 200 * 640, 9, 640);
-  DrawBackgroundPicture(13, false);  // the first background stays
+  DrawBackgroundPicture(13, {});  // the first background stays
   EXPECT_EQ(Pixel(100, 200), 229);
   EXPECT_EQ(lastBackgroundPicture, 60);
 }
@@ -597,7 +596,7 @@ TEST_F(PageRenderTest, WithThePageTurnThePageIsComposedHiddenAndWipedIn) {
   ASSERT_NO_FATAL_FAILURE(LoadIssue({article_testing::NumberedLines(30)}));
   InstallTickHandler();  // the wipe is paced by the tick
   Render(1);             // a new background: fades in, drawn on the visible page
-  EXPECT_FALSE(FadeInPending);
+  EXPECT_FALSE(FadeInPending());
   EXPECT_EQ(settings.Turn_The_Page, 1);
   EXPECT_TRUE(ShowsGlyph(BaseFont1, 16, kRow1, 'l', 135));
 

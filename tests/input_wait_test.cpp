@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "graphics/screen_mode.h"
 #include "input/input_state_writers.h"
 #include "input/keyboard_handler.h"
 #include "input/mouse_state.h"
@@ -65,8 +66,8 @@ class InputWaitTest : public ::testing::Test {
   void SetUp() override {
     testing_support::StartHeadless();
     savedSettings_ = settings;
-    savedScreenMode_ = screenMode;
-    screenMode = 2;
+    savedScreenMode_ = ScreenMode();
+    SetScreenMode(kArticleScreen);
     InstallKeyboardHandler();
     InstallTickHandler();
     Drain();
@@ -94,7 +95,7 @@ class InputWaitTest : public ::testing::Test {
     WritableMouse().MouseActive = false;
     WritableMouse().PollActive = true;
     settings = savedSettings_;
-    screenMode = savedScreenMode_;
+    SetScreenMode(savedScreenMode_);
     ui = UiState{};
   }
 
@@ -262,7 +263,7 @@ TEST_F(InputWaitTest, IdleRefreshOnlyOnTheContentsScreensSectionListWithAutoRefr
       {"Auto_Refresh off", true, false, ListFocus::SectionList, false},
       {"article list focused", true, true, ListFocus::ArticleList, false},
   };
-  screenMode = 1;
+  SetScreenMode(kContentsScreen);
   for (const Case& c : cases) {
     settings.Auto_Refresh = c.autoRefresh;
     ui.Focus = c.focus;

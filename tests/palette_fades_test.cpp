@@ -6,6 +6,7 @@
 
 #include "graphics/palette.h"
 #include "graphics/screen.h"
+#include "graphics/screen_mode.h"
 #include "platform/timer.h"
 #include "settings/run_flags.h"
 #include "tests/test_platform.h"
@@ -30,7 +31,7 @@ class PaletteFadesTest : public ::testing::Test {
   }
   void TearDown() override {
     SetBrightness(5);
-    screenMode = 1;
+    SetScreenMode(kContentsScreen);
   }
 };
 
@@ -97,7 +98,7 @@ TEST_F(PaletteFadesTest, FadeInStopsAtItsLastWrittenPass) {
     palette[300] = 63;  // entry 100
     SetBasePalette(palette);
     BlackPalette();
-    screenMode = c.mode;
+    SetScreenMode(c.mode);
     uint64_t start = FrameNumber();
     FadeIn(c.passesPerStep);
     EXPECT_EQ(FrameNumber() - start, c.frames) << "s " << c.passesPerStep;

@@ -16,7 +16,9 @@
 #include "graphics/drawing_state.h"
 #include "graphics/fonts.h"
 #include "graphics/palette.h"
+#include "graphics/palette_fades.h"
 #include "graphics/screen.h"
+#include "graphics/screen_mode.h"
 #include "input/keyboard_handler.h"
 #include "input/timer_ticks.h"
 #include "picture/free_slots.h"
@@ -60,9 +62,8 @@ class PictureDisplayTest : public content_testing::ContentLoadTest {
  protected:
   void TearDown() override {
     SlotCounter = 0;
-    FadeInPending = false;
-    FirstDraw = false;
-    screenMode = 1;
+    CancelFadeIn();
+    SetScreenMode(kContentsScreen);
     SetDrawPage(0);
     ResetDrawingState();
     ContentLoadTest::TearDown();
@@ -112,8 +113,6 @@ TEST_F(PictureDisplayTest, FullScreenPicturesAreCentredOnBlackWithTheirOwnPalett
       ASSERT_EQ(Shown(i), Rgb(palette[i * 3] / 4, palette[i * 3 + 1] / 4, palette[i * 3 + 2] / 4))
           << "entry " << i;
     EXPECT_EQ(Drawing().DrawColor, 0);
-    EXPECT_TRUE(FirstDraw);
-    FirstDraw = false;
   }
 }
 
@@ -134,7 +133,6 @@ TEST_F(PictureDisplayTest, InterfaceAndBackgroundPicturesKeepTheirIndexes) {
     EXPECT_EQ(Components(BackgroundPalette().BackgroundColours[j]), Rgb(20 + j, 30, 40)) << j;
   for (int i = 0; i < 256; ++i)  // the display is the callers' business
     ASSERT_EQ(Shown(i), Rgb(1, 2, 3)) << i;
-  EXPECT_FALSE(FirstDraw);
 }
 
 // Each picture is one line holding each of its 40 colours once; colour 39,
@@ -184,7 +182,10 @@ TEST_F(PictureDisplayTest, KeyedPicturesLeaveTheirHighestColourAlone) {
   for (const Case& c : cases) {
     LoadPictures({{30, lbm_testing::Encoded(6, 1, pixels, Palette(10, 30, 1, 1))}});
     SlotCounter = 60;
-    FadeInPending = c.fadeInPending;
+    if (c.fadeInPending)
+      AwaitFadeIn();
+    else
+      CancelFadeIn();
     BlackPalette();
     ShowPicture(200, 300, 30, kRemappedPicture);
 

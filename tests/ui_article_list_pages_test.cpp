@@ -45,7 +45,7 @@ class ArticleListPagesTest : public UiTest {
   void FocusArticles(int16_t row) {
     ui.Focus = ListFocus::ArticleList;
     ui.SelectedRow[kArticleList] = row;
-    FirstDraw = true;
+    ForgetHighlight();
     ui.ForceHighlight = true;
   }
   void Run(std::string key) { ListSelector(ArticleListGeometry(), kArticleList, key); }

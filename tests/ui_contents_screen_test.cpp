@@ -9,6 +9,7 @@
 #include "article/text_window.h"
 #include "content/content_block.h"
 #include "content/shared_buffers.h"
+#include "graphics/screen_mode.h"
 #include "input/cursor.h"
 #include "input/input_state_writers.h"
 #include "input/mouse_state.h"
@@ -121,7 +122,7 @@ TEST_F(ContentsScreenTest, SixteenTitlesMakeTwoPagesWithAHeadingRow) {
 
 TEST_F(ContentsScreenTest, ArticleScreenHeadLineShowsTheArticleTitle) {
   ShowContentsScreen();
-  screenMode = 2;
+  SetScreenMode(kArticleScreen);
   currentArticle = 3;
   DrawHeadLine();
   ExpectText(140, 51, "Cikk (jegyzet)", 1, 186);
@@ -146,7 +147,7 @@ TEST_F(ContentsScreenTest, TheSameOrAFrozenBackgroundOnlyRestoresTheBand) {
     DrawSectionList();
     DrawArticleList();
     settings.Background_Change = c.change;
-    DrawBackgroundPicture(c.picture, false);
+    DrawBackgroundPicture(c.picture, {});
     EXPECT_EQ(CountColour(kListLeft, 128, 240, 270, 199), 0) << c.name << ": titles left";
     EXPECT_EQ(CountColour(40, 226, 140, 41, 130), 0) << c.name << ": sections left";
     EXPECT_EQ(Pixel(400, 150), c.expected) << c.name;

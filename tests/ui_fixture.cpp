@@ -7,7 +7,9 @@
 #include "content/content_block.h"
 #include "graphics/drawing_state.h"
 #include "graphics/fonts.h"
+#include "graphics/palette_fades.h"
 #include "graphics/screen.h"
+#include "graphics/screen_mode.h"
 #include "input/cursor.h"
 #include "input/input_state_writers.h"
 #include "input/mouse_state.h"
@@ -122,7 +124,7 @@ void UiTest::SetUp() {
   ASSERT_EQ(Load(testing_support::BareIssueBytes(Issue())), std::nullopt);
   InitGraphics(1);
   ResetUiState();
-  screenMode = 1;
+  SetScreenMode(kContentsScreen);
   WritableMouse().MouseActive = false;
   WritableMouse().MouseX = WritableMouse().MouseY = 0;
   WritableMouse().LeftDown = WritableMouse().RightDown = false;
@@ -136,11 +138,9 @@ void UiTest::TearDown() {
   WritableMouse().LeftDown = WritableMouse().RightDown = false;
   lastBackgroundPicture = -1;
   backgroundPictureDrawn = false;
-  headLinePending = false;
   positionBar = PositionBarState{};
   SlotCounter = 0;
-  FadeInPending = false;
-  FirstDraw = false;
+  CancelFadeIn();
   externalMode = false;
   SetDrawPage(0);
   ResetDrawingState();
@@ -149,7 +149,7 @@ void UiTest::TearDown() {
 
 void UiTest::ShowContentsScreen() {
   BuildScreens();
-  DrawBackgroundPicture(13, false);
+  DrawBackgroundPicture(13, {});
   DrawSectionList();
   DrawArticleList();
   HideCursor();

@@ -33,7 +33,7 @@ class ListSelectorTest : public UiTest {
     ui.Focus = ListFocus::ArticleList;
     ui.SelectedRow[2] = 1;
     SkipHeadingRows(1);
-    FirstDraw = true;
+    ForgetHighlight();
     ui.ForceHighlight = true;
   }
   std::string Run(std::string key, int list = 2) {
@@ -130,7 +130,7 @@ TEST_F(ListSelectorTest, HighlightRecoloursTheRowAndLeavesNoTrace) {
   EXPECT_GT(CountColour(g.x, top + 21, g.width, 20, 71), 0);
   RemoveHighlight(1);
   EXPECT_EQ(Area(left, top, width, height * 2), clean);
-  EXPECT_TRUE(FirstDraw);
+  EXPECT_TRUE(HighlightForgotten());
   Run("", 1);  // the next call draws again without putting anything back
   EXPECT_GT(CountColour(g.x, top + 21, g.width, 20, 71), 0);
   EXPECT_EQ(std::vector<uint8_t>(Area(left, top, width, height)),

@@ -20,7 +20,6 @@
 
 int16_t lastBackgroundPicture = -1;
 bool backgroundPictureDrawn = false;
-bool headLinePending = false;
 
 namespace {
 
@@ -58,10 +57,6 @@ uint16_t LevelOf(const std::string& description) {
   return level > UINT16_MAX ? kDefaultPictureLevel : static_cast<uint16_t>(level);
 }
 
-void DrawPendingHeadLine() {
-  if (headLinePending) DrawHeadLine();
-}
-
 void SaveListPart(int block, uint32_t bytes, uint16_t top, uint16_t bottom) {
   std::span<uint8_t> buffer = WorkBuffer();
   auto left = static_cast<uint16_t>(585 - 8 * Header().ArticleListWidth);
@@ -72,14 +67,12 @@ void SaveListPart(int block, uint32_t bytes, uint16_t top, uint16_t bottom) {
 
 }  // namespace
 
-void MarkHeadLine() { headLinePending = true; }
-
-void DrawBackgroundPicture(int16_t picture, bool fadeFirst) {
+void DrawBackgroundPicture(int16_t picture, BackgroundSteps steps) {
   HideCursor();
   bool keep = picture == lastBackgroundPicture ||
               (backgroundPictureDrawn && (!settings.Background_Change || externalMode));
   if (keep) {
-    DrawPendingHeadLine();
+    if (steps.headLineFirst) DrawHeadLine();
     RestoreBand(kBackgroundBandBlock);
     // The band replaced what lay under the cursor: its saved background is
     // no longer the screen's.
@@ -94,16 +87,16 @@ void DrawBackgroundPicture(int16_t picture, bool fadeFirst) {
   uint16_t result = 0;
   StoreToBlock(kWorkBufferBlock, work.data(), kSavedWorkBytes, 0, result);
   if (!externalMode) {
-    if (fadeFirst) {
+    if (steps.fadeFirst) {
       ParkPageTurn();
       FadeOut(kFadePassesPerStep);
     }
-    DrawPendingHeadLine();
+    if (steps.headLineFirst) DrawHeadLine();
     ShowPicture(kBackgroundX, kBackgroundY, static_cast<uint16_t>(picture), kBackgroundPicture);
-    if (fadeFirst) FadeInPending = true;
+    if (steps.fadeFirst) AwaitFadeIn();
   }
   lastBackgroundPicture = picture;
-  if (FadeInPending) {
+  if (FadeInPending()) {
     ShowPicture(0, kBackgroundY, kLeftBorderPicture, kInterfacePicture);
     ShowPicture(kRightBorderX, kBackgroundY, kRightBorderPicture, kInterfacePicture);
   }

@@ -10,16 +10,20 @@
 extern int16_t lastBackgroundPicture;
 extern bool backgroundPictureDrawn;
 
-// The head line is to be drawn again with the next background: the next
-// DrawBackgroundPicture draws it first (DrawHeadLine, which clears the mark).
-extern bool headLinePending;
-void MarkHeadLine();
+// What DrawBackgroundPicture does besides drawing the picture.
+struct BackgroundSteps {
+  // A new picture: the page-turn setting is parked, the screen fades out
+  // and the next page shown fades in.
+  bool fadeFirst = false;
+  // Another screen takes over: the head line is drawn again first
+  // (DrawHeadLine).
+  bool headLineFirst = false;
+};
 
 // Draws background picture n, or, when it is the picture drawn last (or a
 // new one may not replace it: Background_Change off, or the external
 // mode), restores the clean band, which removes lists and text. A new
 // picture takes its PictureLevel from its catalogue description (2 when
-// that is not a number); with fadeFirst the page-turn setting is parked,
-// the screen fades out and the next page shown fades in. Draws on the
-// current DrawPage; the work buffer is kept.
-void DrawBackgroundPicture(int16_t picture, bool fadeFirst);
+// that is not a number). Draws on the current DrawPage; the work buffer is
+// kept.
+void DrawBackgroundPicture(int16_t picture, BackgroundSteps steps);

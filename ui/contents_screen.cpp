@@ -12,6 +12,7 @@
 #include "graphics/fonts.h"
 #include "graphics/palette.h"
 #include "graphics/primitives.h"
+#include "graphics/screen_mode.h"
 #include "input/cursor.h"
 #include "input/keyboard_handler.h"
 #include "input/mouse_state.h"
@@ -273,12 +274,11 @@ void InstallLoadedArticleQuery(LoadedArticleQuery query) { loadedArticle = query
 void DrawHeadLine() {
   const DrawPageScope visiblePage(0);
   const bool shown = HideCursorForDrawing();
-  headLinePending = false;
   PutImage(kCaptionX, kCaptionY, HeadLineImage(kCaptionBackground));
   SetDrawColour(kHeadLineColour);
   SetTransparent(true);
   SelectSmallFont(kTitleFont);
-  if (screenMode == 1) {
+  if (ScreenMode() == kContentsScreen) {
     DrawText(kCaptionX, kCaptionY, Header().IssueCaption);
     const int pages = ListPagesFor(ArticlesInCurrentSection());
     PutImage(kCounterBackgroundLeft, kCaptionY, HeadLineImage(kCounterBackground));
@@ -312,17 +312,14 @@ void PictureView() {
   SetBrightness(kFullBrightness);
   SetPictureLevel(0);
   ApplyContentsPalette();
-  DrawBackgroundPicture(lastBackgroundPicture, false);
+  DrawBackgroundPicture(lastBackgroundPicture, {});
   SetCursorShape(kWaitCursor);
   ReleaseCursor();
   ShowCursor();
   WaitKeyOrClick();
   SetBrightness(brightness);
   SetPictureLevel(level);
-  if (screenMode == 1)
-    ApplyContentsPalette();
-  else
-    ApplyArticlePalette();
+  ApplyScreenPalette();
   SetCursorShape(kNormalCursor);
   ShowShapeIfChanged();
 }

@@ -8,7 +8,6 @@
 #include "input/cursor.h"
 #include "input/key_text.h"
 #include "input/mouse_state.h"
-#include "picture/picture_display.h"
 #include "settings/settings_file.h"
 #include "ui/ui_state.h"
 #include "ui/widget_cursor.h"
@@ -39,6 +38,9 @@ struct KeptHighlight {
 };
 KeptHighlight kept;
 int lastListServed = 0;
+// The next highlight has no old one to remove: the screen under it was
+// drawn anew.
+bool FirstDraw = true;
 
 void PutKeptPixelsBack() {
   if (kept.shown) PutImage(kept.x, kept.y, kept.pixels);
@@ -189,6 +191,9 @@ void RemoveHighlight(int list) {
   FirstDraw = true;
   lastListServed = 0;
 }
+
+void ForgetHighlight() { FirstDraw = true; }
+bool HighlightForgotten() { return FirstDraw; }
 
 void SkipHeadingRows(int direction) {
   const int rows = RowsOnCurrentPage();

@@ -39,6 +39,14 @@ void ListSelector(const ListGeometry& list, int listNumber, std::string& key);
 // and the next ListSelector call draws a new one without removing any.
 void RemoveHighlight(int listNumber);
 
+// The screen under the highlight was drawn anew (a full-screen picture, a
+// redrawn list, another screen): the next ListSelector call draws its
+// highlight without putting back any pixels, and a click on the selected
+// row only selects it. HighlightForgotten answers whether that is still to
+// come.
+void ForgetHighlight();
+bool HighlightForgotten();
+
 // Moves SelectedRow of the article list off heading rows in the direction
 // (+1 down, -1 up), the other way when only headings lie ahead.
 void SkipHeadingRows(int direction);

@@ -7,7 +7,7 @@
 #include "content/heading_title.h"
 #include "input/input_wait.h"
 #include "input/mouse_state.h"
-#include "picture/picture_display.h"
+#include "ui/list_selector.h"
 
 UiState ui;
 std::string lastSearchText;
@@ -19,7 +19,7 @@ void ForgetPendingCommand() {
 void ResetUiState() {
   ui = UiState{};
   lastSearchText.clear();
-  FirstDraw = true;
+  ForgetHighlight();
 }
 
 int16_t ListPagesFor(int articles) {
