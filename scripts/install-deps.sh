@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake pkg-config
+  build-essential cmake pkg-config python3
   libsdl2-dev libpng-dev libopenmpt-dev libchafa-dev libtermkey-dev
   libgtest-dev libbenchmark-dev libsdl2-image-dev
 )

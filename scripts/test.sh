@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test; with --sanitize the
-# same tests run in an AddressSanitizer and UndefinedBehaviorSanitizer build.
+# Installs what is missing, builds and runs every test, and lists the globals
+# written outside their owner's folder; with --sanitize the same tests run in
+# an AddressSanitizer and UndefinedBehaviorSanitizer build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -14,3 +15,6 @@ else
 fi
 cmake --build "$dir" -j"$jobs"
 ctest --test-dir "$dir" --output-on-failure -j"$jobs"
+# The globals written outside the folder that owns them; listed, not yet a
+# failure, while some state still waits for its owner's operations.
+scripts/check-globals.py --report
