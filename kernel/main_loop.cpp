@@ -15,6 +15,7 @@
 #include "input/mouse_state.h"
 #include "input/quit_handler.h"
 #include "kernel/contents_commands.h"
+#include "kernel/startup.h"
 #include "picture/free_slots.h"
 #include "platform/keyboard.h"
 #include "search/issue_search.h"
@@ -67,7 +68,7 @@ void RefreshContents() {
     Quit(false);
   }
   LoadText(1, true, true);
-  ViewArticle(1, startLabel);
+  ViewArticle(1, ExternalStartLabel());
   Quit(false);
 }
 

@@ -36,6 +36,9 @@
 
 namespace {
 
+// The label of "/V", kept for the main loop that opens the file.
+std::string externalStartLabel;
+
 constexpr const char* kBannerTitle = " TAVIRON #4  okt\xA2" "ber  (kernel v2.11)";
 constexpr const char* kPublisherCredit = "Kiadja a Taviron szerkeszt\x93s\x82ge ";
 
@@ -66,7 +69,7 @@ void TakeExternalMode(const Switches& line) {
   if (!externalMode) return;
   settings.Turn_The_Page = 0;
   externalFileName = line.fileName;
-  startLabel = line.label;
+  externalStartLabel = line.label;
   settings.activeSoundDevice = kNoSoundDevice;
   if (line.large) ReserveLineTables(true);
   if (externalFileName.empty()) StopWithoutFileName();
@@ -141,6 +144,8 @@ void ShowContentsScreen() {
 }
 
 }  // namespace
+
+const std::string& ExternalStartLabel() { return externalStartLabel; }
 
 std::string BannerText() {
   std::string line = kBannerTitle;

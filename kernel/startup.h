@@ -15,6 +15,9 @@
 // faded in with the pointer shown; the failures on the way end the program.
 void StartMagazine();
 
+// The label "/V" names to open the external file at (empty when none).
+const std::string& ExternalStartLabel();
+
 // The banner line: 80 characters, black on green, then light grey on black.
 void WriteBanner();
 // The first 80 characters of the banner, as written.

@@ -4,4 +4,3 @@ bool externalMode = false;
 bool restoringState = false;
 bool setupRanThisStart = false;
 std::string externalFileName;
-std::string startLabel;

@@ -8,4 +8,3 @@ extern bool externalMode;              // "/V": the run shows one external text 
 extern bool restoringState;            // "/LOAD": a saved reading state is being resumed
 extern bool setupRanThisStart;         // the setup program ran during this start
 extern std::string externalFileName;   // the file named by "/V", at most 50 characters
-extern std::string startLabel;         // label the viewer opens the external file at
