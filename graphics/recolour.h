@@ -13,10 +13,10 @@ void ShiftColors(uint16_t x, uint16_t y, uint16_t width, uint16_t height, uint8_
                  uint8_t keepB);
 // The dimmed backdrop: F0h ... FFh and 0 stay, E0h ... EFh move to their
 // shadow copies 16 entries up, the highlight colours 87h, A8h, BAh, 88h, 45h,
-// 47h and 7Fh become markColor, all others restColor.
-void ShadowArea(uint16_t x, uint16_t y, uint16_t width, uint16_t height, uint8_t markColor,
-                uint8_t restColor);
-// Paints every pixel not equal to key in a colour that starts at startColor
+// 47h and 7Fh become markColour, all others restColour.
+void ShadowArea(uint16_t x, uint16_t y, uint16_t width, uint16_t height, uint8_t markColour,
+                uint8_t restColour);
+// Paints every pixel not equal to key in a colour that starts at startColour
 // and changes every bandHeight lines: darkSteps steps down, then up again.
 void ShadeBands(uint16_t x, uint16_t y, uint16_t width, uint16_t height, uint8_t key,
-                uint8_t startColor, uint8_t darkSteps, uint8_t bandHeight);
+                uint8_t startColour, uint8_t darkSteps, uint8_t bandHeight);
