@@ -83,7 +83,7 @@ bool Enter(uint16_t article, const std::string& startLabel) {
 }
 
 void Leave() {
-  RevealMode = kRevealCopy;
+  RevealNextPageByCopy();
   UseHiddenPage();
   SetScreenMode(kContentsScreen);
   viewer.selection = 0;

@@ -118,7 +118,7 @@ void ActivateLink(int entry, std::string target, Activation how, uint16_t page,
 }
 
 void GoBack(bool prepareOnly, bool byEscOrSpace) {
-  if (!prepareOnly) RevealMode = kRevealCopy;
+  if (!prepareOnly) RevealNextPageByCopy();
   const Location* back = PopLocation();
   if (!back) {
     viewer.leaving = true;

@@ -183,7 +183,7 @@ void DrawPicture(uint16_t number, int16_t x, int16_t y) {
   SaveTextWindow();
   bool described = !FindFileDescription(number).empty();
   ShowPicture(static_cast<uint16_t>(x), static_cast<uint16_t>(y), number, kRemappedPicture);
-  if (described) AddPagePicture({number, x, y, LastPictureWidth, LastPictureHeight});
+  if (described) AddPagePicture({number, x, y, LastPictureWidth(), LastPictureHeight()});
   RestoreTextWindow();
 }
 

@@ -147,7 +147,7 @@ bool ServePopup(const std::string& key, int16_t button) {
     if (toPopup && !nested) {
       // Without a kept level the new pop-up replaces this one: the page
       // under it comes back first.
-      RevealMode = kRevealCopy;
+      RevealNextPageByCopy();
       RenderPage(viewRange.CurrentPage, 0, 0, PageKind::Main);
     }
     if (!nested) {

@@ -246,7 +246,7 @@ void InitialiseUserInterface() {
   SelectListColours();
   ApplySensitivity();
   SetCycleStep(1);
-  SlotCounter = 0;
+  RestartFreeSlots();
 }
 
 void RunMainLoop() {

@@ -1,6 +1,7 @@
 #include "picture/free_slots.h"
 
 #include "graphics/palette.h"
+#include "picture/picture_state_writers.h"
 
 const std::array<uint8_t, kFreeSlotCount + 1> FreeSlots = [] {
   std::array<uint8_t, kFreeSlotCount + 1> slots{};
@@ -12,12 +13,20 @@ const std::array<uint8_t, kFreeSlotCount + 1> FreeSlots = [] {
   return slots;
 }();
 
-uint8_t SlotCounter = 0;
-uint8_t KeyColour = 0;
+namespace {
+FreeSlotState state;
+}  // namespace
+
+const FreeSlotState& FreeSlotUse() { return state; }
+
+FreeSlotState& WritableFreeSlotUse() { return state; }
+
+void RestartFreeSlots() { state.SlotCounter = 0; }
 
 uint8_t NextFreeSlot() {
-  SlotCounter = SlotCounter >= kFreeSlotCount ? 1 : static_cast<uint8_t>(SlotCounter + 1);
-  return FreeSlots[SlotCounter];
+  state.SlotCounter =
+      state.SlotCounter >= kFreeSlotCount ? 1 : static_cast<uint8_t>(state.SlotCounter + 1);
+  return FreeSlots[state.SlotCounter];
 }
 
 bool RemapToFreeSlots(const std::array<PaletteColour, 256>& palette, ColourMap& map) {
@@ -34,6 +43,6 @@ bool RemapToFreeSlots(const std::array<PaletteColour, 256>& palette, ColourMap& 
     SetBaseEntry(slot, palette[j].red, palette[j].green, palette[j].blue);
   }
   for (int j = highest + 1; j < 256; ++j) map[j] = 0;
-  KeyColour = map[highest];
+  state.KeyColour = map[highest];
   return true;
 }

@@ -10,15 +10,13 @@
 #include "graphics/screen.h"
 #include "input/cursor.h"
 #include "input/timer_ticks.h"
+#include "picture/picture_state_writers.h"
 #include "platform/video.h"
 #include "settings/settings_file.h"
 
-uint16_t RevealMode = kRevealWipe;
-uint16_t ParkedTurnSetting = 0;
-bool OptionsOpen = false;
-bool PageBandSaved = false;
-
 namespace {
+
+PageTurnState state;
 
 constexpr uint32_t kLineBytes = platform::kScreenWidth;
 constexpr uint32_t kBandStart = kBandFirstLine * kLineBytes;      // 43,520 in window 0
@@ -33,7 +31,7 @@ constexpr uint16_t kWipeBase = 62;
 static_assert(kBandEnd <= kBandWindows * kFrameWindowBytes);
 static_assert(kHiddenPageOffset + kBandEnd <= platform::kFrameBufferBytes);
 
-bool PageBandInUse() { return settings.Turn_The_Page != 0 && !OptionsOpen; }
+bool PageBandInUse() { return settings.Turn_The_Page != 0 && !state.OptionsOpen; }
 
 // The part of the band that lies in window k of a page; the band store keeps
 // it at the same offset in block b + k.
@@ -75,6 +73,12 @@ void Wipe() {
 
 }  // namespace
 
+const PageTurnState& PageTurn() { return state; }
+
+PageTurnState& WritablePageTurn() { return state; }
+
+void RevealNextPageByCopy() { state.RevealMode = kRevealCopy; }
+
 void UseHiddenPage() {
   if (PageBandInUse()) SetDrawPage(kHiddenPage);
 }
@@ -83,7 +87,7 @@ void UseVisiblePage() { SetDrawPage(0); }
 
 void SaveBand(int block) {
   if (!BandStoreOpen(block)) return;
-  if (block == kPageBandBlock) PageBandSaved = true;
+  if (block == kPageBandBlock) state.PageBandSaved = true;
   uint16_t result = 0;
   for (uint8_t k = 0; k < kBandWindows; ++k) {
     BandPiece piece = PieceInWindow(k);
@@ -104,7 +108,7 @@ void RestoreBand(int block) {
 
 void RevealPage() {
   if (settings.Turn_The_Page == 0) return;
-  switch (RevealMode) {
+  switch (state.RevealMode) {
     case kRevealNothing:
       break;
     case kRevealCopy:
@@ -116,20 +120,20 @@ void RevealPage() {
     case kRevealWipe:
     default:
       // The options screen's panel lies where the HiddenPage is.
-      if (!OptionsOpen) Wipe();
+      if (!state.OptionsOpen) Wipe();
       break;
   }
-  RevealMode = kRevealWipe;
+  state.RevealMode = kRevealWipe;
 }
 
 void ParkPageTurn() {
-  if (!FadeInPending()) ParkedTurnSetting = settings.Turn_The_Page;
+  if (!FadeInPending()) state.ParkedTurnSetting = settings.Turn_The_Page;
   settings.Turn_The_Page = 0;
-  RevealMode = kRevealNothing;
+  state.RevealMode = kRevealNothing;
   UseVisiblePage();
   HideCursor();
 }
 
 void CompleteFadeIn() {
-  if (RunPendingFadeIn(kFadeInPassesPerStep)) settings.Turn_The_Page = ParkedTurnSetting;
+  if (RunPendingFadeIn(kFadeInPassesPerStep)) settings.Turn_The_Page = state.ParkedTurnSetting;
 }

@@ -22,16 +22,26 @@ constexpr int kPageBandBlock = 14;
 constexpr uint16_t kRevealWipe = 0;
 constexpr uint16_t kRevealNothing = 1;  // the page is already visible
 constexpr uint16_t kRevealCopy = 2;     // plain copy, no wipe
-extern uint16_t RevealMode;
 
-// Turn_The_Page as it was when ParkPageTurn put it aside.
-extern uint16_t ParkedTurnSetting;
-// Set by the options screen while it is open: its panel shares the video
-// memory of the HiddenPage, so nothing is drawn there and the page band
-// store is left alone.
-extern bool OptionsOpen;
-// Set the first time the page band store is written; never cleared.
-extern bool PageBandSaved;
+// The page-turn effect as picture/ keeps it. Only picture/ writes it; other
+// folders read it through PageTurn() and change it through the operations
+// below.
+struct PageTurnState {
+  uint16_t RevealMode = kRevealWipe;
+  // Turn_The_Page as it was when ParkPageTurn put it aside.
+  uint16_t ParkedTurnSetting = 0;
+  // On while the options screen is open: its panel shares the video memory
+  // of the HiddenPage, so nothing is drawn there and the page band store is
+  // left alone.
+  bool OptionsOpen = false;
+  // Set the first time the page band store is written; never cleared.
+  bool PageBandSaved = false;
+};
+const PageTurnState& PageTurn();
+
+// The next RevealPage shows the page by a plain copy of the band instead of
+// the wipe (RevealMode 2): for a page the reader returns to.
+void RevealNextPageByCopy();
 
 // DrawPage 5 when Turn_The_Page is on and the options screen is closed;
 // otherwise nothing changes.

@@ -5,9 +5,11 @@
 #include "graphics/screen.h"
 #include "input/mouse_state.h"
 
-uint16_t SlideSpeed = 36;
-
 namespace {
+
+// SlideSpeed: the steps of the sine curve for an ordinary panel; the same
+// for every run.
+constexpr uint16_t SlideSpeed = 36;
 
 uint16_t Nearest(double value) { return static_cast<uint16_t>(std::lround(value)); }
 

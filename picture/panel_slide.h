@@ -11,9 +11,6 @@
 #include <cstdint>
 #include <vector>
 
-// Steps of the sine curve for an ordinary panel, set at start-up.
-extern uint16_t SlideSpeed;
-
 // The steps of the curve for a slide of n lines: SlideSpeed, scaled for the
 // 37-, 72- and 262-line panels, made odd (with SlideSpeed 36: 21, 27, 47,
 // and 37 for any other n).

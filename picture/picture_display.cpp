@@ -19,10 +19,10 @@
 #include "picture/lbm_decoder.h"
 #include "platform/files.h"
 
-uint16_t LastPictureWidth = 0;
-uint16_t LastPictureHeight = 0;
-
 namespace {
+
+uint16_t lastPictureWidth = 0;
+uint16_t lastPictureHeight = 0;
 
 constexpr uint8_t kErrorColour = 68;
 constexpr uint8_t kBlackPaletteColour = 67;
@@ -58,6 +58,9 @@ uint16_t CentringOffset(uint16_t room, uint16_t size) {
 }
 
 }  // namespace
+
+uint16_t LastPictureWidth() { return lastPictureWidth; }
+uint16_t LastPictureHeight() { return lastPictureHeight; }
 
 void InstallPictureMessageBox(MessageBoxFn show) { messageBox = show; }
 
@@ -107,8 +110,8 @@ void ShowPicture(uint16_t x, uint16_t y, uint16_t picture, PictureFlags flags) {
 
   ReadPictureHeader(reader);
   if (flags.remap) {
-    LastPictureWidth = reader.width;
-    LastPictureHeight = reader.height;
+    lastPictureWidth = reader.width;
+    lastPictureHeight = reader.height;
   }
   if (flags.ownPalette) {
     x = static_cast<uint16_t>(x + CentringOffset(640, reader.width));
@@ -124,7 +127,7 @@ void ShowPicture(uint16_t x, uint16_t y, uint16_t picture, PictureFlags flags) {
     }
     std::span<const uint8_t> pixels = band.pixels.first(size_t{lines} * band.width);
     if (!flags.opaque)
-      PutPixelsKeyed(x, y, band.width, lines, pixels, KeyColour);
+      PutPixelsKeyed(x, y, band.width, lines, pixels, FreeSlotUse().KeyColour);
     else if (flags.shift16)
       PutPixelsShifted(x, y, band.width, lines, pixels);
     else

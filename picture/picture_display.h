@@ -29,9 +29,10 @@ constexpr PictureFlags kRemappedPicture{false, false, true, false};
 // bar, which the page redraw does not restore.
 constexpr uint16_t kTextAreaEndLine = 421;
 
-// The size of the last remapped picture, for the article's picture table.
-extern uint16_t LastPictureWidth;
-extern uint16_t LastPictureHeight;
+// LastPictureWidth and LastPictureHeight: the size of the last remapped
+// picture, for the article's picture table.
+uint16_t LastPictureWidth();
+uint16_t LastPictureHeight();
 
 // The message box that the errors below show (ui/message_box.h), installed
 // at start-up; without it the run ends without a message.

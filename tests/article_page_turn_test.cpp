@@ -15,6 +15,7 @@
 #include "input/timer_ticks.h"
 #include "picture/page_turn.h"
 #include "picture/picture_display.h"
+#include "picture/picture_state_writers.h"
 #include "platform/extended_memory.h"
 #include "platform/options.h"
 #include "platform/timer.h"
@@ -104,9 +105,7 @@ class PageTurnEffectTest : public ::testing::Test {
     AllocateStore();
     InstallTickHandler();
     settings = Settings{};
-    RevealMode = kRevealWipe;
-    OptionsOpen = false;
-    PageBandSaved = false;
+    WritablePageTurn() = {};
     CancelFadeIn();
     SetDrawPage(0);
     FillPages();
@@ -117,9 +116,7 @@ class PageTurnEffectTest : public ::testing::Test {
     const platform::Options& options = platform::ActiveOptions();
     platform::SetXmsBudget(options.xmsPresent, options.xmsKb);
     settings = Settings{};
-    RevealMode = kRevealWipe;
-    OptionsOpen = false;
-    PageBandSaved = false;
+    WritablePageTurn() = {};
     CancelFadeIn();
     SetDrawPage(0);
     SetScreenMode(kContentsScreen);
@@ -137,7 +134,7 @@ TEST_F(PageTurnEffectTest, WipeCopiesTheBandInSixteenPassesPacedByTheTick) {
   for (uint32_t y = kBandFirstLine; y <= kBandLastLine; ++y)
     ASSERT_TRUE(LineFromHiddenPage(y)) << "line " << y;
   ExpectOutsideBandUntouched();
-  EXPECT_EQ(RevealMode, kRevealWipe);
+  EXPECT_EQ(PageTurn().RevealMode, kRevealWipe);
   EXPECT_EQ(Drawing().DrawPage, 0);
 
   // Every tick saw whole passes in order; the waits before the odd passes
@@ -170,17 +167,15 @@ TEST_F(PageTurnEffectTest, RevealModesAndTheirGates) {
   for (const Case& c : cases) {
     FillPages();
     settings.Turn_The_Page = c.turn;
-    OptionsOpen = c.optionsOpen;
-    RevealMode = c.mode;
-    PageBandSaved = false;
+    WritablePageTurn() = {.RevealMode = c.mode, .OptionsOpen = c.optionsOpen};
     uint32_t start = TickCount();
     RevealPage();
     SCOPED_TRACE(testing::Message() << "turn " << c.turn << " options " << c.optionsOpen
                                     << " mode " << c.mode);
     EXPECT_EQ(CopiedBandLines(), c.copiedLines);
     ExpectOutsideBandUntouched();
-    EXPECT_EQ(RevealMode, c.modeAfter);
-    EXPECT_EQ(PageBandSaved, c.bandSaved);
+    EXPECT_EQ(PageTurn().RevealMode, c.modeAfter);
+    EXPECT_EQ(PageTurn().PageBandSaved, c.bandSaved);
     EXPECT_EQ(Drawing().DrawPage, 0);
     EXPECT_LE(TickCount() - start, 1u) << "only the wipe waits for ticks";
   }
@@ -194,7 +189,7 @@ TEST_F(PageTurnEffectTest, UseHiddenPageOnlyWithTheSettingOnAndTheOptionsClosed)
   } cases[] = {{1, false, 5}, {0, false, 0}, {1, true, 0}, {0, true, 0}};
   for (const Case& c : cases) {
     settings.Turn_The_Page = c.turn;
-    OptionsOpen = c.optionsOpen;
+    WritablePageTurn().OptionsOpen = c.optionsOpen;
     SetDrawPage(0);
     UseHiddenPage();
     EXPECT_EQ(Drawing().DrawPage, c.drawPage) << "turn " << c.turn << " options " << c.optionsOpen;
@@ -230,7 +225,7 @@ TEST_F(PageTurnEffectTest, BandStoresKeepTheBandInTheWindowLayout) {
     RestoreBand(band);
     EXPECT_EQ(CopiedBandLines(), 353);
     ExpectOutsideBandUntouched();
-    EXPECT_EQ(PageBandSaved, band == kPageBandBlock);  // only block 14 sets it
+    EXPECT_EQ(PageTurn().PageBandSaved, band == kPageBandBlock);  // only block 14 sets it
   }
 }
 
@@ -246,13 +241,13 @@ TEST_F(PageTurnEffectTest, PageBandStoreIsLeftAloneWhileTheEffectCannotRun) {
     uint16_t result = 0;
     StoreToBlock(kPageBandBlock, marker.data(), kLine, 43520, result);
     settings.Turn_The_Page = c.turn;
-    OptionsOpen = c.optionsOpen;
+    WritablePageTurn().OptionsOpen = c.optionsOpen;
 
     SaveBand(kPageBandBlock);
     std::vector<uint8_t> stored(kLine);
     FetchFromBlock(kPageBandBlock, stored.data(), kLine, 43520, result);
     EXPECT_EQ(stored, marker);
-    EXPECT_FALSE(PageBandSaved);
+    EXPECT_FALSE(PageTurn().PageBandSaved);
 
     RestoreBand(kPageBandBlock);
     EXPECT_TRUE(LineUntouched(kBandFirstLine));
@@ -270,9 +265,9 @@ TEST_F(PageTurnEffectTest, ParkedPageComesInByTheFadeAndTheNextPageWipes) {
   settings.Turn_The_Page = 1;
   SetDrawPage(5);
   ParkPageTurn();
-  EXPECT_EQ(ParkedTurnSetting, 1);
+  EXPECT_EQ(PageTurn().ParkedTurnSetting, 1);
   EXPECT_EQ(settings.Turn_The_Page, 0);
-  EXPECT_EQ(RevealMode, kRevealNothing);
+  EXPECT_EQ(PageTurn().RevealMode, kRevealNothing);
   EXPECT_EQ(Drawing().DrawPage, 0);
 
   // Drawn now goes to the visible page; without a pending fade-in the
@@ -294,7 +289,7 @@ TEST_F(PageTurnEffectTest, ParkedPageComesInByTheFadeAndTheNextPageWipes) {
   EXPECT_FALSE(FadeInPending());
   RevealPage();
   EXPECT_EQ(CopiedBandLines(), 0);
-  EXPECT_EQ(RevealMode, kRevealWipe);
+  EXPECT_EQ(PageTurn().RevealMode, kRevealWipe);
 
   RevealPage();
   EXPECT_EQ(CopiedBandLines(), 353);

@@ -36,6 +36,7 @@
 #include "picture/free_slots.h"
 #include "picture/page_turn.h"
 #include "picture/picture_display.h"
+#include "picture/picture_state_writers.h"
 #include "platform/host/host_input.h"
 #include "platform/host/png_writer.h"
 #include "platform/host/screen_image.h"
@@ -101,8 +102,8 @@ class DemoRenderTest : public content_testing::ContentLoadTest {
     lastBackgroundPicture = -1;
     backgroundPictureDrawn = false;
     CancelFadeIn();
-    RevealMode = kRevealWipe;
-    SlotCounter = 0;
+    WritablePageTurn().RevealMode = kRevealWipe;
+    RestartFreeSlots();
     SetScreenMode(kContentsScreen);
     SetDrawPage(0);
     ResetDrawingState();

@@ -34,6 +34,7 @@
 #include "picture/free_slots.h"
 #include "picture/page_turn.h"
 #include "picture/picture_display.h"
+#include "picture/picture_state_writers.h"
 #include "platform/host/host_input.h"
 #include "platform/video.h"
 #include "settings/run_flags.h"
@@ -122,9 +123,9 @@ class PageRenderTest : public article_testing::ArticleTest {
     backgroundPictureDrawn = false;
     SearchText.clear();
     CancelFadeIn();
-    RevealMode = kRevealWipe;
-    ParkedTurnSetting = 0;
-    SlotCounter = 0;
+    WritablePageTurn().RevealMode = kRevealWipe;
+    WritablePageTurn().ParkedTurnSetting = 0;
+    RestartFreeSlots();
     sectionBackground = kContentsBackground;
     positionBar = {};
     ClearPageTables();

@@ -22,6 +22,7 @@
 #include "input/keyboard_handler.h"
 #include "input/timer_ticks.h"
 #include "picture/free_slots.h"
+#include "picture/picture_state_writers.h"
 #include "platform/host/host_input.h"
 #include "platform/video.h"
 #include "settings/run_flags.h"
@@ -61,7 +62,7 @@ Rgb Shown(int index) { return Components(GetPaletteEntry(static_cast<uint8_t>(in
 class PictureDisplayTest : public content_testing::ContentLoadTest {
  protected:
   void TearDown() override {
-    SlotCounter = 0;
+    RestartFreeSlots();
     CancelFadeIn();
     SetScreenMode(kContentsScreen);
     SetDrawPage(0);
@@ -144,13 +145,13 @@ TEST_F(PictureDisplayTest, TwoFortyColourPicturesShareTheSixtyFourSlotsInRotatio
                 {31, lbm_testing::Encoded(40, 1, line, Palette(40, 20, 10, 5))}});
 
   ShowPicture(100, 100, 30, kRemappedPicture);
-  EXPECT_EQ(SlotCounter, 40);
-  EXPECT_EQ(KeyColour, FreeSlots[40]);
+  EXPECT_EQ(FreeSlotUse().SlotCounter, 40);
+  EXPECT_EQ(FreeSlotUse().KeyColour, FreeSlots[40]);
   ShowPicture(100, 120, 31, kRemappedPicture);
-  EXPECT_EQ(SlotCounter, 16);
-  EXPECT_EQ(KeyColour, FreeSlots[16]);
-  EXPECT_EQ(LastPictureWidth, 40);
-  EXPECT_EQ(LastPictureHeight, 1);
+  EXPECT_EQ(FreeSlotUse().SlotCounter, 16);
+  EXPECT_EQ(FreeSlotUse().KeyColour, FreeSlots[16]);
+  EXPECT_EQ(LastPictureWidth(), 40);
+  EXPECT_EQ(LastPictureHeight(), 1);
 
   for (int i = 0; i < 39; ++i) {
     EXPECT_EQ(Pixel(100 + i, 100), FreeSlots[i + 1]) << "first picture, colour " << i;
@@ -181,7 +182,7 @@ TEST_F(PictureDisplayTest, KeyedPicturesLeaveTheirHighestColourAlone) {
   } cases[] = {{false, true}, {true, false}};
   for (const Case& c : cases) {
     LoadPictures({{30, lbm_testing::Encoded(6, 1, pixels, Palette(10, 30, 1, 1))}});
-    SlotCounter = 60;
+    WritableFreeSlotUse().SlotCounter = 60;
     if (c.fadeInPending)
       AwaitFadeIn();
     else
@@ -191,8 +192,8 @@ TEST_F(PictureDisplayTest, KeyedPicturesLeaveTheirHighestColourAlone) {
 
     uint8_t slot[10];
     for (int j = 0; j < 10; ++j) slot[j] = FreeSlots[(60 + j) % 64 + 1];
-    EXPECT_EQ(KeyColour, slot[9]);
-    EXPECT_EQ(SlotCounter, 6);
+    EXPECT_EQ(FreeSlotUse().KeyColour, slot[9]);
+    EXPECT_EQ(FreeSlotUse().SlotCounter, 6);
     Bytes expected = {slot[0], kUnderColour, slot[1], kUnderColour, slot[8], 0};
     for (size_t i = 0; i < pixels.size(); ++i)
       EXPECT_EQ(Pixel(200 + i, 300), expected[i])

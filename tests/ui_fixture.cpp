@@ -139,7 +139,7 @@ void UiTest::TearDown() {
   lastBackgroundPicture = -1;
   backgroundPictureDrawn = false;
   positionBar = PositionBarState{};
-  SlotCounter = 0;
+  RestartFreeSlots();
   CancelFadeIn();
   externalMode = false;
   SetDrawPage(0);
