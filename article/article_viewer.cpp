@@ -67,8 +67,8 @@ bool Enter(uint16_t article, const std::string& startLabel) {
   }
   SetScreenMode(kArticleScreen);
   OpenArticle(1);
-  if (!lastSearchText.empty()) {
-    ui.PendingCommand = kFindCommand;
+  if (!Ui().lastSearchText.empty()) {
+    QueueCommand(kFindCommand);
     RequestImmediateReturn();
   }
   UpdateViewerButtons();
@@ -114,9 +114,9 @@ void UpdateViewerButtons() {
   EnableAllButtons();
   if (externalMode)
     for (int button : {kMusicButton, kContentsButton, kSaveButton, kPictureButton})
-      ui.ButtonEnabled[button] = false;
-  if (viewRange.CurrentPage <= 1) ui.ButtonEnabled[kPreviousButton] = false;
-  if (viewRange.CurrentPage >= LastPageNumber()) ui.ButtonEnabled[kNextButton] = false;
+      DisableButton(button);
+  if (viewRange.CurrentPage <= 1) DisableButton(kPreviousButton);
+  if (viewRange.CurrentPage >= LastPageNumber()) DisableButton(kNextButton);
   RedrawBottomBar();
 }
 

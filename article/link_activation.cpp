@@ -18,7 +18,6 @@
 #include "ui/bottom_bar.h"
 #include "ui/contents_screen.h"
 #include "ui/message_box.h"
-#include "ui/ui_state.h"
 
 namespace {
 
@@ -104,7 +103,7 @@ void ActivateLink(int entry, std::string target, Activation how, uint16_t page,
     if (label == 0) {
       if (!byEscOrSpace) MissingLabel(target);
     } else {
-      if (asPopup && !viewer.popupOpen) ui.ButtonEnabled[kPictureButton] = false;
+      if (asPopup && !viewer.popupOpen) DisableButton(kPictureButton);
       if (how != Activation::HistoryStep) PushLocation(viewRange.CurrentPage);
       history.current = target;
       viewer.currentLabel = target.substr(0, kLabelTextChars);

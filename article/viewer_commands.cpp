@@ -135,7 +135,7 @@ bool ServePopup(const std::string& key, int16_t button) {
       viewer.popupOpen = false;
       GoBack(true, false);
       ShowFullScreenPicture(link, target);
-      ui.ButtonEnabled[kPictureButton] = true;
+      EnableButton(kPictureButton);
       RedrawBottomBar();
       return true;
     }
@@ -151,7 +151,7 @@ bool ServePopup(const std::string& key, int16_t button) {
       RenderPage(viewRange.CurrentPage, 0, 0, PageKind::Main);
     }
     if (!nested) {
-      ui.ButtonEnabled[kPictureButton] = true;
+      EnableButton(kPictureButton);
       RedrawBottomBar();
     }
     viewer.selection = 0;
@@ -212,14 +212,14 @@ void ServeCommands(const std::string& key, int16_t button) {
     OpenViewerScreen(InstalledViewerScreens().optionsScreen);
   }
   if (Keys().keyScanCode == kFindScan || button == kSearchButton ||
-      ui.PendingCommand == kFindCommand) {
+      Ui().PendingCommand == kFindCommand) {
     ShowButtonPressed(kSearchButton);
-    ui.PendingCommand = 0;
+    ClearPendingCommand();
     OpenViewerScreen(InstalledViewerScreens().findInArticle);
   }
   const bool pictureByRight = Mouse().RightDown && Mouse().MouseY < kTopBarBottom;
   if ((Keys().keyScanCode == kPictureViewScan || button == kPictureButton || pictureByRight) &&
-      ui.ButtonEnabled[kPictureButton] && !externalMode) {
+      Ui().ButtonEnabled[kPictureButton] && !externalMode) {
     if (button != kPictureButton) ShowButtonPressed(kPictureButton);
     WaitButtonsUp();
     PictureView();

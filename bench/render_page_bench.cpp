@@ -29,6 +29,7 @@
 #include "settings/run_flags.h"
 #include "settings/settings_file.h"
 #include "ui/background_picture.h"
+#include "ui/ui_state_writers.h"
 
 namespace {
 
@@ -122,7 +123,7 @@ bool LoadRenderIssue(std::string& error) {
   LoadLabelTable();
   InitGraphics(1);
   SetScreenMode(kArticleScreen);
-  lastBackgroundPicture = -1;
+  WritableBackgroundPicture().lastBackgroundPicture = -1;
   DrawBackgroundPicture(kBackground, {});
   return true;
 }

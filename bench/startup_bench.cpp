@@ -18,6 +18,7 @@
 #include "settings/settings_file.h"
 #include "ui/background_picture.h"
 #include "ui/ui_state.h"
+#include "ui/ui_state_writers.h"
 
 namespace {
 
@@ -63,8 +64,7 @@ void BM_StartUpToTheContentsScreen(benchmark::State& state) {
     state.PauseTiming();
     platform::RunReleasesUpTo(platform::ReleaseStage::VideoMode);
     // As at the start of a run: no background picture drawn yet.
-    lastBackgroundPicture = -1;
-    backgroundPictureDrawn = false;
+    WritableBackgroundPicture() = {};
     state.ResumeTiming();
   }
 }
@@ -81,12 +81,12 @@ void BM_MainLoopTurnOpeningASection(benchmark::State& state) {
   int16_t section = 1;
   for (auto _ : state) {
     section = static_cast<int16_t>(3 - section);
-    ui.SelectedRow[kSectionList] = section;
+    SelectRow(kSectionList, section);
     WritableMouse().MouseActive = false;  // no pointer over the list: the highlighted row counts
     RequestImmediateReturn();
     WritableKeys().autoOpenRequested = true;
     RunContentsTurn();
-    if (ui.CurrentSection != section) state.SkipWithError("the section did not open");
+    if (Ui().CurrentSection != section) state.SkipWithError("the section did not open");
   }
   platform::RunReleasesUpTo(platform::ReleaseStage::VideoMode);
 }

@@ -3,6 +3,7 @@
 #include "article/text_window.h"
 #include "article/view_range.h"
 #include "article/viewer_screens.h"
+#include "article/viewer_state.h"
 #include "export/article_save.h"
 #include "export/extract_file.h"
 #include "input/input_wait.h"
@@ -26,12 +27,13 @@ void InstallLayerHooks() {
       .starting = &ForgetPendingCommand,
       .clockStarted = &RestartCdPoll,
       .afterRead = &StepPositionBar,
-      .idleRefreshWanted = [] { return ui.Focus == ListFocus::SectionList; },
+      .idleRefreshWanted = [] { return Ui().Focus == ListFocus::SectionList; },
       .endOfPass = &PollCdWhenDue,
       .afterKey = &RunHotkeys,
   });
   InstallPictureMessageBox(&MessageBox);
   InstallColumnModeQuery([] { return viewRange.ColumnMode; });
+  InstallKeyboardLinkQuery([] { return viewer.selection != 0; });
   InstallLoadedArticleQuery([] { return currentArticle; });
   InstallViewerScreens({
       .musicPanel = &MusicCDPanel,

@@ -14,7 +14,6 @@
 #include "input/keyboard_handler.h"
 #include "input/mouse_state.h"
 #include "input/quit_handler.h"
-#include "kernel/contents_commands.h"
 #include "kernel/startup.h"
 #include "picture/free_slots.h"
 #include "platform/keyboard.h"
@@ -24,6 +23,7 @@
 #include "settings/settings_file.h"
 #include "sound/music_cd_panel.h"
 #include "ui/bottom_bar.h"
+#include "ui/contents_commands.h"
 #include "ui/contents_screen.h"
 #include "ui/list_selector.h"
 #include "ui/message_box.h"
@@ -41,11 +41,14 @@ constexpr uint16_t kSearchCommand = 1, kMusicCommand = 3;
 constexpr int16_t kTopBarBottom = 60;
 constexpr uint8_t kNoticeColour = 184;
 
+// The bottom bar is to be brought up to date at the top of the next turn.
+bool ContentsRefresh = true;
+
 bool IsLetter(const std::string& key) {
   return key.size() == 1 && ((key[0] >= 'a' && key[0] <= 'z') || (key[0] >= 'A' && key[0] <= 'Z'));
 }
 
-int FocusedList() { return ui.Focus == ListFocus::ArticleList ? kArticleList : kSectionList; }
+int FocusedList() { return Ui().Focus == ListFocus::ArticleList ? kArticleList : kSectionList; }
 
 // The bottom bar brought up to date after a page or section change; a
 // click on a head-line arrow is waited out first.
@@ -54,10 +57,7 @@ void RefreshContents() {
   ApplyButtonRule();
   RedrawBottomBar();
   ContentsRefresh = false;
-  if (ui.arrowClickTaken) {
-    while (Mouse().LeftDown || Mouse().RightDown) PollMouse();
-    ui.arrowClickTaken = false;
-  }
+  WaitOutArrowClick();
 }
 
 // "/V": the run shows one external text file and ends with it.
@@ -74,29 +74,28 @@ void RefreshContents() {
 
 // The background alone, then both lists again.
 void RunPictureView(bool byButton) {
-  ui.SaveMode = false;
+  SetSaveMode(false);
   if (!byButton) ShowButtonPressed(kPictureButton);
   PictureView();
   DrawSectionList();
   DrawArticleList();
-  ui.ForceHighlight = true;
-  ForgetHighlight();
-  ui.ButtonLook[kPictureButton] = kLookPressed;
+  DrawHighlightOnNewLists();
+  MarkButtonPressed(kPictureButton);
   RedrawBottomBar();
 }
 
 // Button 8: the save mode on or off, with its pointer.
 void ToggleSaveMode() {
-  ui.ButtonLook[kSaveButton] = kLookPressed;
+  MarkButtonPressed(kSaveButton);
   RedrawBottomBar();
-  ui.SaveMode = !ui.SaveMode;
-  SetCursorShape(ui.SaveMode ? kSaveCursor : kNormalCursor);
+  SetSaveMode(!Ui().SaveMode);
+  SetCursorShape(Ui().SaveMode ? kSaveCursor : kNormalCursor);
 }
 
 // The screens opened from the contents screen: the music menu, the
 // options, the search.
 void RunOtherScreens(const std::string& key, int16_t button) {
-  if (IsKey(key, 'z') || button == kMusicButton || ui.PendingCommand == kMusicCommand) {
+  if (IsKey(key, 'z') || button == kMusicButton || Ui().PendingCommand == kMusicCommand) {
     RemoveHighlight(FocusedList());
     if (IsLetter(key)) ShowButtonPressed(kMusicButton);
     SetScreenMode(kMusicPanelScreen);
@@ -107,14 +106,13 @@ void RunOtherScreens(const std::string& key, int16_t button) {
     RemoveHighlight(FocusedList());
     if (IsLetter(key)) ShowButtonPressed(kOptionsButton);
     OptionsScreen();
-    ui.ForceHighlight = true;
-    ForgetHighlight();
+    DrawHighlightOnNewLists();
   }
-  if (button == kSearchButton || ui.PendingCommand == kSearchCommand ||
+  if (button == kSearchButton || Ui().PendingCommand == kSearchCommand ||
       Keys().keyScanCode == kSearchScan) {
     RemoveHighlight(FocusedList());
     if (button != kSearchButton) ShowButtonPressed(kSearchButton);
-    ui.PendingCommand = 0;
+    ClearPendingCommand();
     SearchIssue();
   }
 }
@@ -124,11 +122,11 @@ bool Inside(int low, int value, int high) { return low < value && value < high; 
 // The pointer moves the focus to the list it enters.
 void FollowPointerFocus(std::string& key) {
   if (!Mouse().MouseActive) return;
-  if (ui.Focus == ListFocus::ArticleList &&
+  if (Ui().Focus == ListFocus::ArticleList &&
       Inside(36, Mouse().DrawX, Header().SectionListWidth * 8 + 52) &&
       Inside(SectionListTop() - 1, Mouse().DrawY, VisibleSections() * 20 + SectionListTop() + 10))
     key = kLeftKey;
-  else if (ui.Focus == ListFocus::SectionList &&
+  else if (Ui().Focus == ListFocus::SectionList &&
            Inside(600 - Header().ArticleListWidth * 8, Mouse().DrawX, 612) &&
            Inside(126, Mouse().DrawY, RowsOnCurrentPage() * 18 + 126))
     key = kRightKey;
@@ -136,12 +134,12 @@ void FollowPointerFocus(std::string& key) {
 
 // Right and Left move the focus between the lists.
 void MoveFocus(const std::string& key) {
-  if (key == kRightKey && ui.Focus == ListFocus::SectionList) {
-    ui.Focus = ListFocus::ArticleList;
+  if (key == kRightKey && Ui().Focus == ListFocus::SectionList) {
+    MoveFocusTo(ListFocus::ArticleList);
     SkipHeadingRows(1);
     RemoveHighlight(kSectionList);
-  } else if (key == kLeftKey && ui.Focus == ListFocus::ArticleList) {
-    ui.Focus = ListFocus::SectionList;
+  } else if (key == kLeftKey && Ui().Focus == ListFocus::ArticleList) {
+    MoveFocusTo(ListFocus::SectionList);
     RemoveHighlight(kArticleList);
   }
 }
@@ -151,21 +149,20 @@ void ServeArticleList(std::string& key) {
   ListSelector(ArticleListGeometry(), kArticleList, key);
   // A key that ran past the page's end asks for the neighbouring page; the
   // next turn shows it without waiting for another input.
-  if (ui.PageRequest != kNoPageRequest) RequestImmediateReturn();
-  const int16_t row = ui.SelectedRow[kArticleList];
+  if (Ui().PageRequest != kNoPageRequest) RequestImmediateReturn();
+  const int16_t row = Ui().SelectedRow[kArticleList];
   // A page without titles, or of headings only, has no article to take.
   if (row > RowsOnCurrentPage() || HeadingRow(row)) return;
   const uint16_t article = ArticleAt(ListPosition(row));
-  if (ui.PendingCommand == kCommandSave || IsKey(key, 'm')) {
-    ui.PendingCommand = 0;
+  if (Ui().PendingCommand == kCommandSave || IsKey(key, 'm')) {
+    ClearPendingCommand();
     LoadText(article, settings.Article_Save_Format == 1, true);
     SaveArticle();
   } else if (key == kEnterKey) {
-    ui.SaveMode = false;
+    SetSaveMode(false);
     ViewArticle(article, {});
     ContentsRefresh = true;  // the article screen set the buttons its own way
-    ui.ForceHighlight = true;
-    ForgetHighlight();
+    DrawHighlightOnNewLists();
     std::string none;
     ListSelector(ArticleListGeometry(), kArticleList, none);
   }
@@ -175,10 +172,12 @@ void ServeArticleList(std::string& key) {
 // (by Enter, or by the auto-open with the highlight at rest).
 void ServeSectionList(std::string& key) {
   ListSelector(SectionListGeometry(), kSectionList, key);
-  ui.PageRequest = kNoPageRequest;
-  const bool open = key == kEnterKey || (Keys().autoOpenRequested && ui.rowHovered);
-  if (open && ui.SelectedRow[kSectionList] != ui.CurrentSection)
-    OpenSection(ui.SelectedRow[kSectionList]);
+  ClearPageRequest();
+  const bool open = key == kEnterKey || (Keys().autoOpenRequested && Ui().rowHovered);
+  if (open && Ui().SelectedRow[kSectionList] != Ui().CurrentSection) {
+    OpenSection(Ui().SelectedRow[kSectionList]);
+    ContentsRefresh = true;
+  }
   ClearAutoOpenRequest();
 }
 
@@ -195,7 +194,7 @@ std::string RunContentsTurn() {
   std::string key = Keys().LastKeyText;
   if (Mouse().RightDown) {
     SetCursorShape(kNormalCursor);
-    ui.SaveMode = false;
+    SetSaveMode(false);
   }
   int16_t button = BottomBarHit(true, true);
 
@@ -214,11 +213,10 @@ std::string RunContentsTurn() {
   UpdatePointerShape(button);
   if (button == kPreviousButton) {
     key = kRightKey;
-    ui.PageRequest = kPreviousPage;
-    ui.RequestFromButton6 = true;
+    RequestListPage(kPreviousPage, true);
   } else if (button == kNextButton) {
     key = kRightKey;
-    ui.PageRequest = kNextPage;
+    RequestListPage(kNextPage, false);
   }
 
   RunOtherScreens(key, button);
@@ -226,14 +224,15 @@ std::string RunContentsTurn() {
 
   FollowPointerFocus(key);
   MoveFocus(key);
-  if (button == kFirstPageButton || button == kLastPageButton)
-    ShowEndPage(button == kLastPageButton);
-  TurnListPage();
+  if ((button == kFirstPageButton || button == kLastPageButton) &&
+      ShowEndPage(button == kLastPageButton))
+    ContentsRefresh = true;
+  if (TurnListPage()) ContentsRefresh = true;
 
   int16_t arrowClick = 0;
   UpdatePointerShape(arrowClick);
 
-  if (ui.Focus == ListFocus::ArticleList)
+  if (Ui().Focus == ListFocus::ArticleList)
     ServeArticleList(key);
   else
     ServeSectionList(key);

@@ -25,8 +25,8 @@ constexpr uint8_t kSScan = 0x1F;
 void RunMusicKeys(uint8_t scan) {
   if (settings.activeSoundDevice == kMusicOff) return;
   for (const MusicKey& key : kMusicKeys) {
-    if (scan != key.scan && ui.PendingCommand != key.command) continue;
-    ui.PendingCommand = 0;
+    if (scan != key.scan && Ui().PendingCommand != key.command) continue;
+    ClearPendingCommand();
     if (key.command == 13)
       StopMusic();
     else

@@ -47,6 +47,7 @@
 #include "tests/test_platform.h"
 #include "ui/background_picture.h"
 #include "ui/head_line_images.h"
+#include "ui/ui_state_writers.h"
 
 namespace {
 
@@ -99,8 +100,7 @@ class DemoRenderTest : public content_testing::ContentLoadTest {
     LineCount = 0;
     viewRange = {};
     sectionBackground = kContentsBackground;
-    lastBackgroundPicture = -1;
-    backgroundPictureDrawn = false;
+    WritableBackgroundPicture() = {};
     CancelFadeIn();
     WritablePageTurn().RevealMode = kRevealWipe;
     RestartFreeSlots();

@@ -44,6 +44,7 @@
 #include "tests/test_platform.h"
 #include "ui/background_picture.h"
 #include "ui/position_bar.h"
+#include "ui/ui_state_writers.h"
 
 namespace {
 
@@ -119,15 +120,14 @@ class PageRenderTest : public article_testing::ArticleTest {
 
   void TearDown() override {
     RemoveTickHandler();
-    lastBackgroundPicture = -1;
-    backgroundPictureDrawn = false;
+    WritableBackgroundPicture() = {};
     SearchText.clear();
     CancelFadeIn();
     WritablePageTurn().RevealMode = kRevealWipe;
     WritablePageTurn().ParkedTurnSetting = 0;
     RestartFreeSlots();
     sectionBackground = kContentsBackground;
-    positionBar = {};
+    WritablePositionBar() = {};
     ClearPageTables();
     SetScreenMode(kContentsScreen);
     SetDrawPage(0);
@@ -509,8 +509,8 @@ TEST_F(PageRenderTest, TheIndicatorAndThePositionBarShowThePage) {
     };
     EXPECT_TRUE(LooksAsDrawn(480, 51, 40, 16, indicator, 0)) << c.shown;
     ThumbEnds ends = PositionBarEnds(c.page, 3, viewRange.ColumnMode);
-    EXPECT_EQ(positionBar.targetLeft, ends.left) << c.shown;
-    EXPECT_EQ(positionBar.targetRight, ends.right) << c.shown;
+    EXPECT_EQ(PositionBarThumb().targetLeft, ends.left) << c.shown;
+    EXPECT_EQ(PositionBarThumb().targetRight, ends.right) << c.shown;
     TearDown();
     SetUp();
   }
@@ -519,7 +519,7 @@ TEST_F(PageRenderTest, TheIndicatorAndThePositionBarShowThePage) {
 TEST_F(PageRenderTest, TheBackgroundIsDrawnOnceAndItsBandRestoredForLaterPages) {
   ASSERT_NO_FATAL_FAILURE(LoadIssue({article_testing::NumberedLines(30)}));
   Render(1);
-  EXPECT_EQ(lastBackgroundPicture, 13);
+  EXPECT_EQ(LastBackgroundPicture(), 13);
   EXPECT_EQ(BackgroundPalette().PictureLevel, 3);  // "B013.DAT 3"
   EXPECT_EQ(Pixel(8, 68), kBand);
   EXPECT_EQ(Pixel(631, 420), kBand);
@@ -589,7 +589,7 @@ TEST_F(PageRenderTest, ANewBackgroundReplacesTheOldOnlyWhenItMay) {
   std::memset(Frame() + 200 * 640, 9, 640);
   DrawBackgroundPicture(13, {});  // the first background stays
   EXPECT_EQ(Pixel(100, 200), 229);
-  EXPECT_EQ(lastBackgroundPicture, 60);
+  EXPECT_EQ(LastBackgroundPicture(), 60);
 }
 
 TEST_F(PageRenderTest, WithThePageTurnThePageIsComposedHiddenAndWipedIn) {
@@ -618,7 +618,7 @@ TEST_F(PageRenderTest, APopupIsDimmedFramedAndDrawnInItsBox) {
   Render(1);
   ASSERT_EQ(pageLinks.count, 1);
   std::vector<uint8_t> counter(Frame() + 51 * 640, Frame() + 67 * 640);
-  PositionBarState bar = positionBar;
+  const PositionBarState bar = PositionBarThumb();
 
   SetLabelRange(1, 1);
   ShowPopup();
@@ -631,8 +631,8 @@ TEST_F(PageRenderTest, APopupIsDimmedFramedAndDrawnInItsBox) {
   EXPECT_EQ(Pixel(301, 240), 240);
   EXPECT_EQ(pageLinks.count, 0);
   EXPECT_EQ(std::memcmp(counter.data(), Frame() + 51 * 640, counter.size()), 0);
-  EXPECT_EQ(positionBar.targetLeft, bar.targetLeft);
-  EXPECT_EQ(positionBar.targetRight, bar.targetRight);
+  EXPECT_EQ(PositionBarThumb().targetLeft, bar.targetLeft);
+  EXPECT_EQ(PositionBarThumb().targetRight, bar.targetRight);
 }
 
 // A pop-up changes no pixel outside its box and the text band, whatever

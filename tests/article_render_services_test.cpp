@@ -11,6 +11,7 @@
 #include "tests/content_fixture.h"
 #include "tests/issue_fixture.h"
 #include "ui/position_bar.h"
+#include "ui/ui_state_writers.h"
 
 namespace {
 
@@ -48,13 +49,13 @@ TEST(ThumbPlacementTest, ThumbEndsFollowTheCountAndTheColumns) {
 TEST(ThumbPlacementTest, TheTargetsTakeTheColumnsOfTheViewRange) {
   viewRange.ColumnMode = Columns::Two;
   PositionBar(5, 6);
-  EXPECT_EQ(positionBar.targetLeft, 372);
-  EXPECT_EQ(positionBar.targetRight, 470);
+  EXPECT_EQ(PositionBarThumb().targetLeft, 372);
+  EXPECT_EQ(PositionBarThumb().targetRight, 470);
   viewRange = {};
   PositionBar(5, 6);
-  EXPECT_EQ(positionBar.targetLeft, 178 + 4 * (292 - 49) / 5);
-  EXPECT_EQ(positionBar.targetRight, 178 + 4 * (292 - 49) / 5 + 49);
-  positionBar = {};
+  EXPECT_EQ(PositionBarThumb().targetLeft, 178 + 4 * (292 - 49) / 5);
+  EXPECT_EQ(PositionBarThumb().targetRight, 178 + 4 * (292 - 49) / 5 + 49);
+  WritablePositionBar() = {};
 }
 
 TEST(FileDescriptionTest, CatalogueNamesHaveAtLeastThreeDigits) {

@@ -20,7 +20,7 @@
 #include "settings/settings_file.h"
 #include "sound/hotkeys.h"
 #include "tests/test_platform.h"
-#include "ui/ui_state.h"
+#include "ui/ui_state_writers.h"
 
 namespace {
 
@@ -96,7 +96,7 @@ class InputWaitTest : public ::testing::Test {
     WritableMouse().PollActive = true;
     settings = savedSettings_;
     SetScreenMode(savedScreenMode_);
-    ui = UiState{};
+    WritableUi() = {};
   }
 
   // Presses and releases as listed, waits for the input and answers the
@@ -266,7 +266,7 @@ TEST_F(InputWaitTest, IdleRefreshOnlyOnTheContentsScreensSectionListWithAutoRefr
   SetScreenMode(kContentsScreen);
   for (const Case& c : cases) {
     settings.Auto_Refresh = c.autoRefresh;
-    ui.Focus = c.focus;
+    MoveFocusTo(c.focus);
     ClearAutoOpenRequest();
     ticks = 0;
     deadline = 20;
@@ -313,18 +313,18 @@ TEST_F(InputWaitTest, MusicKeysDoNothingWithSoundDevice4) {
   for (int16_t device : {0, 4}) {
     settings.activeSoundDevice = device;
     for (const Case& c : cases) {
-      ui.PendingCommand = c.pending;
+      QueueCommand(c.pending);
       RunHotkeys(c.scan);
-      EXPECT_EQ(ui.PendingCommand, device == 4 ? c.pending : 0)
+      EXPECT_EQ(Ui().PendingCommand, device == 4 ? c.pending : 0)
           << "device " << device << " scan " << int(c.scan) << " command " << c.pending;
     }
   }
   // A command left by the panel is carried out by the next wait.
   settings.activeSoundDevice = 0;
-  ui.PendingCommand = 12;
+  QueueCommand(12);
   RequestImmediateReturn();
   WaitInput(false);
-  EXPECT_EQ(ui.PendingCommand, 0);
+  EXPECT_EQ(Ui().PendingCommand, 0);
 }
 
 TEST_F(InputWaitTest, CdKeysLeaveNoKeyText) {

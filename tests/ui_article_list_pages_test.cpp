@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "content/content_block.h"
-#include "kernel/contents_commands.h"
 #include "picture/picture_display.h"
 #include "tests/ui_fixture.h"
 #include "ui/bottom_bar.h"
+#include "ui/contents_commands.h"
 #include "ui/contents_screen.h"
 #include "ui/list_selector.h"
 #include "ui/ui_state.h"
@@ -43,10 +43,9 @@ class ArticleListPagesTest : public UiTest {
   }
 
   void FocusArticles(int16_t row) {
-    ui.Focus = ListFocus::ArticleList;
-    ui.SelectedRow[kArticleList] = row;
-    ForgetHighlight();
-    ui.ForceHighlight = true;
+    MoveFocusTo(ListFocus::ArticleList);
+    SelectRow(kArticleList, row);
+    DrawHighlightOnNewLists();
   }
   void Run(std::string key) { ListSelector(ArticleListGeometry(), kArticleList, key); }
   // Highlight pixels (colour 71) in the article list's rows.
@@ -67,7 +66,7 @@ TEST_F(ArticleListPagesTest, ACentredHeadingStaysAHeadingWithItsTextCentred) {
 
   FocusArticles(1);
   SkipHeadingRows(1);
-  EXPECT_EQ(ui.SelectedRow[kArticleList], 2);
+  EXPECT_EQ(Ui().SelectedRow[kArticleList], 2);
 }
 
 TEST_F(ArticleListPagesTest, APageOfHeadingsOnlyShowsNoHighlightAndTurnsBothWays) {
@@ -77,7 +76,7 @@ TEST_F(ArticleListPagesTest, APageOfHeadingsOnlyShowsNoHighlightAndTurnsBothWays
   ASSERT_GT(HighlightPixels(), 0);
   Run(kDown);
   TurnListPage();
-  ASSERT_EQ(ui.ListPage, 2);
+  ASSERT_EQ(Ui().ListPage, 2);
 
   const std::vector<uint8_t> plain = HeadingRowArea();
   for (const std::string& key : {std::string(), kHome, kEnd}) {
@@ -85,16 +84,16 @@ TEST_F(ArticleListPagesTest, APageOfHeadingsOnlyShowsNoHighlightAndTurnsBothWays
     EXPECT_TRUE(HeadingRowArea() == plain) << "key " << (key.empty() ? 0 : int(key[1]));
   }
   Run(kDown);
-  EXPECT_EQ(ui.PageRequest, kNextPage) << "Down on the last page asks for the previous one";
+  EXPECT_EQ(Ui().PageRequest, kNextPage) << "Down on the last page asks for the previous one";
   TurnListPage();
-  EXPECT_EQ(ui.ListPage, 2);
+  EXPECT_EQ(Ui().ListPage, 2);
 
   Run(kUp);
-  EXPECT_EQ(ui.PageRequest, kPreviousPage);
+  EXPECT_EQ(Ui().PageRequest, kPreviousPage);
   TurnListPage();
-  EXPECT_EQ(ui.ListPage, 1);
+  EXPECT_EQ(Ui().ListPage, 1);
   Run("");
-  EXPECT_EQ(ui.SelectedRow[kArticleList], 15);
+  EXPECT_EQ(Ui().SelectedRow[kArticleList], 15);
   EXPECT_GT(CountColour(kListLeft, 108 + 18 * 15, 254, 18, 71), 0);
 }
 
@@ -103,12 +102,12 @@ TEST_F(ArticleListPagesTest, AnEmptySectionIsOnePageWithNothingToSelect) {
   ShowArticlePage(2, 1);
   ExpectText(480, 51, "01/01", 1, 186);
   ApplyButtonRule();
-  EXPECT_FALSE(ui.ButtonEnabled[kPreviousButton]);
-  EXPECT_FALSE(ui.ButtonEnabled[kNextButton]);
+  EXPECT_FALSE(Ui().ButtonEnabled[kPreviousButton]);
+  EXPECT_FALSE(Ui().ButtonEnabled[kNextButton]);
 
   FocusArticles(1);
   ShowEndPage(true);
-  EXPECT_EQ(ui.ListPage, 1) << "the last page of an empty section";
+  EXPECT_EQ(Ui().ListPage, 1) << "the last page of an empty section";
   EXPECT_EQ(CountColour(kListLeft, 126, 254, 18 * 15, 199), 0) << "titles of other sections";
   for (const std::string& key : {std::string(), kDown, kEnd}) Run(key);
   EXPECT_EQ(HighlightPixels(), 0);

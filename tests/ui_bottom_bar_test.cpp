@@ -9,7 +9,7 @@
 #include "settings/run_flags.h"
 #include "tests/ui_fixture.h"
 #include "ui/bottom_bar.h"
-#include "ui/ui_state.h"
+#include "ui/ui_state_writers.h"
 
 namespace {
 
@@ -27,7 +27,8 @@ class BottomBarTest : public UiTest {
   }
   void EnableAsOnTheContentsScreen() {
     EnableAllButtons();
-    ui.ButtonEnabled[5] = ui.ButtonEnabled[9] = false;
+    DisableButton(5);
+    DisableButton(9);
   }
 };
 
@@ -50,7 +51,7 @@ TEST_F(BottomBarTest, APressCountsStrictlyInsideAnEnabledButton) {
       {300, 300, true, false, false, -1},
   };
   for (const Case& c : cases) {
-    ui.ButtonLook.fill(kLookNormal);
+    WritableUi().ButtonLook.fill(kLookNormal);
     WritableMouse().DrawX = c.x;
     WritableMouse().DrawY = c.y;
     WritableMouse().LeftDown = c.left;
@@ -59,7 +60,7 @@ TEST_F(BottomBarTest, APressCountsStrictlyInsideAnEnabledButton) {
     int16_t result = BottomBarHit(false, false);
     EXPECT_EQ(result, c.result) << c.x << ", " << c.y << (c.right ? " right" : " left");
     if (result > 0) {
-      EXPECT_EQ(ui.ButtonLook[result % 20], kLookPressed);
+      EXPECT_EQ(Ui().ButtonLook[result % 20], kLookPressed);
     }
   }
   externalMode = false;
@@ -70,12 +71,12 @@ TEST_F(BottomBarTest, LooksFollowTheButtonsState) {
   for (int b = 1; b <= kButtonCount; ++b) ASSERT_TRUE(Looks(b, 1)) << "button " << b;
 
   EnableAsOnTheContentsScreen();
-  ui.ButtonEnabled[6] = false;  // the first page
+  DisableButton(6);  // the first page
   RedrawBottomBar();
   for (int b = 1; b <= kButtonCount; ++b) {
     const bool disabled = b == 5 || b == 9 || b == 6;
     EXPECT_TRUE(Looks(b, disabled ? 0 : 1)) << "button " << b;
-    EXPECT_EQ(ui.ButtonLook[b], disabled ? kLookDisabled : kLookNormal) << "button " << b;
+    EXPECT_EQ(Ui().ButtonLook[b], disabled ? kLookDisabled : kLookNormal) << "button " << b;
   }
 
   ShowButtonPressed(2);
@@ -88,7 +89,7 @@ TEST_F(BottomBarTest, LooksFollowTheButtonsState) {
   EXPECT_TRUE(Looks(7, 2));
   EXPECT_FALSE(Mouse().LeftDown) << "the release was not awaited";
 
-  ui.ButtonEnabled[6] = true;  // a later page
+  EnableButton(6);  // a later page
   RedrawBottomBar();
   for (int b : {2, 6, 7}) EXPECT_TRUE(Looks(b, 1)) << "button " << b;
   EXPECT_TRUE(Looks(5, 0));

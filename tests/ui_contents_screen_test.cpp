@@ -21,7 +21,7 @@
 #include "ui/contents_screen.h"
 #include "ui/icons.h"
 #include "ui/position_bar.h"
-#include "ui/ui_state.h"
+#include "ui/ui_state_writers.h"
 
 namespace {
 
@@ -79,8 +79,8 @@ TEST_F(ContentsScreenTest, FrameListsAndOnePageOfFifteenTitles) {
 
   // The position bar jumps at once to section 1 of 2.
   ThumbEnds ends = PositionBarEnds(1, 2, Columns::One);
-  EXPECT_EQ(positionBar.thumbLeft, ends.left);
-  EXPECT_EQ(positionBar.thumbRight, ends.right);
+  EXPECT_EQ(PositionBarThumb().thumbLeft, ends.left);
+  EXPECT_EQ(PositionBarThumb().thumbRight, ends.right);
   EXPECT_EQ(Pixel(ends.left + 20, 429), 140);
   EXPECT_EQ(Pixel(ends.right + 5, 429), 0);
 }
@@ -152,7 +152,7 @@ TEST_F(ContentsScreenTest, TheSameOrAFrozenBackgroundOnlyRestoresTheBand) {
     EXPECT_EQ(CountColour(40, 226, 140, 41, 130), 0) << c.name << ": sections left";
     EXPECT_EQ(Pixel(400, 150), c.expected) << c.name;
   }
-  EXPECT_EQ(lastBackgroundPicture, 14);
+  EXPECT_EQ(LastBackgroundPicture(), 14);
 }
 
 TEST_F(ContentsScreenTest, PointerOverTheArrowsTurnsClicksIntoPageCommands) {
@@ -170,7 +170,7 @@ TEST_F(ContentsScreenTest, PointerOverTheArrowsTurnsClicksIntoPageCommands) {
   };
   for (const Case& c : cases) {
     SetCursorShape(7);
-    ui.arrowClickTaken = false;
+    WritableUi().arrowClickTaken = false;
     WritableMouse().MouseX = c.x;
     WritableMouse().MouseY = c.y;
     WritableMouse().LeftDown = c.left;
@@ -179,10 +179,10 @@ TEST_F(ContentsScreenTest, PointerOverTheArrowsTurnsClicksIntoPageCommands) {
     UpdatePointerShape(button);
     EXPECT_EQ(button, c.button) << c.x << ", " << c.y;
     EXPECT_EQ(Mouse().CursorShape, c.shape) << c.x << ", " << c.y;
-    EXPECT_EQ(ui.arrowClickTaken, c.button != -1) << c.x << ", " << c.y;
+    EXPECT_EQ(Ui().arrowClickTaken, c.button != -1) << c.x << ", " << c.y;
   }
   ShowArticlePage(2, 1);
-  ui.SaveMode = true;
+  SetSaveMode(true);
   SetCursorShape(2);
   WritableMouse().LeftDown = false;
   WritableMouse().MouseX = 500;

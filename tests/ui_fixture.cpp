@@ -23,7 +23,7 @@
 #include "ui/background_picture.h"
 #include "ui/contents_screen.h"
 #include "ui/position_bar.h"
-#include "ui/ui_state.h"
+#include "ui/ui_state_writers.h"
 
 namespace ui_testing {
 namespace {
@@ -136,9 +136,8 @@ void UiTest::TearDown() {
   HideCursor();
   WritableMouse().MouseActive = false;
   WritableMouse().LeftDown = WritableMouse().RightDown = false;
-  lastBackgroundPicture = -1;
-  backgroundPictureDrawn = false;
-  positionBar = PositionBarState{};
+  WritableBackgroundPicture() = {};
+  WritablePositionBar() = {};
   RestartFreeSlots();
   CancelFadeIn();
   externalMode = false;
@@ -157,8 +156,8 @@ void UiTest::ShowContentsScreen() {
 
 void UiTest::ShowArticlePage(int section, int page) {
   RestoreListBackground();
-  ui.CurrentSection = static_cast<int16_t>(section);
-  ui.ListPage = static_cast<int16_t>(page);
+  WritableUi().CurrentSection = static_cast<int16_t>(section);
+  WritableUi().ListPage = static_cast<int16_t>(page);
   DrawHeadLine();
   DrawArticleList();
 }

@@ -10,9 +10,9 @@
 #include "input/cursor.h"
 #include "input/input_state_writers.h"
 #include "input/mouse_state.h"
-#include "kernel/contents_commands.h"
 #include "picture/picture_display.h"
 #include "tests/ui_fixture.h"
+#include "ui/contents_commands.h"
 #include "ui/contents_screen.h"
 #include "ui/list_selector.h"
 #include "ui/ui_state.h"
@@ -30,11 +30,10 @@ class ListSelectorTest : public UiTest {
   void FocusArticles() {
     ShowContentsScreen();
     ShowArticlePage(2, 1);
-    ui.Focus = ListFocus::ArticleList;
-    ui.SelectedRow[2] = 1;
+    MoveFocusTo(ListFocus::ArticleList);
+    SelectRow(2, 1);
     SkipHeadingRows(1);
-    ForgetHighlight();
-    ui.ForceHighlight = true;
+    DrawHighlightOnNewLists();
   }
   std::string Run(std::string key, int list = 2) {
     ListSelector(list == 2 ? ArticleListGeometry() : SectionListGeometry(), list, key);
@@ -46,7 +45,7 @@ class ListSelectorTest : public UiTest {
 
 TEST_F(ListSelectorTest, HeadingRowsAreNeverSelected) {
   FocusArticles();
-  ASSERT_EQ(ui.SelectedRow[2], 2) << "entering the list skips the heading";
+  ASSERT_EQ(Ui().SelectedRow[2], 2) << "entering the list skips the heading";
   Run("");
   EXPECT_GT(HighlightIn(2), 0);
 
@@ -61,24 +60,24 @@ TEST_F(ListSelectorTest, HeadingRowsAreNeverSelected) {
   };
   for (const Step& s : steps) {
     Run(s.key);
-    EXPECT_EQ(ui.SelectedRow[2], s.row) << "key " << int(s.key[1]);
-    EXPECT_EQ(ui.PageRequest, s.pageRequest) << "key " << int(s.key[1]);
+    EXPECT_EQ(Ui().SelectedRow[2], s.row) << "key " << int(s.key[1]);
+    EXPECT_EQ(Ui().PageRequest, s.pageRequest) << "key " << int(s.key[1]);
     EXPECT_EQ(HighlightIn(1), 0) << "the heading row highlighted";
     EXPECT_GT(HighlightIn(s.row), 0) << "key " << int(s.key[1]);
   }
-  EXPECT_TRUE(ui.RequestFromButton6) << "Page Up starts the new page at its first row";
+  EXPECT_TRUE(Ui().RequestFromButton6) << "Page Up starts the new page at its first row";
 
   // The pointer over the heading row selects nothing and counts as no row.
   WritableMouse().MouseActive = true;
   WritableMouse().DrawX = 400;
   WritableMouse().DrawY = 108 + 18 + 9;
   Run("");
-  EXPECT_EQ(ui.SelectedRow[2], 15);
-  EXPECT_FALSE(ui.rowHovered);
+  EXPECT_EQ(Ui().SelectedRow[2], 15);
+  EXPECT_FALSE(Ui().rowHovered);
   WritableMouse().DrawY = 108 + 18 * 4 + 9;
   Run("");
-  EXPECT_EQ(ui.SelectedRow[2], 4);
-  EXPECT_TRUE(ui.rowHovered);
+  EXPECT_EQ(Ui().SelectedRow[2], 4);
+  EXPECT_TRUE(Ui().rowHovered);
   EXPECT_GT(HighlightIn(4), 0);
   EXPECT_EQ(HighlightIn(15), 0) << "the old highlight was not removed";
 }
@@ -91,19 +90,19 @@ TEST_F(ListSelectorTest, AClickOnTheSelectedRowOpensOrSavesIt) {
   WritableMouse().DrawY = 108 + 18 * 5 + 1;
   WritableMouse().LeftDown = true;
   EXPECT_EQ(Run(""), "") << "a click on another row only selects it";
-  EXPECT_EQ(ui.SelectedRow[2], 5);
+  EXPECT_EQ(Ui().SelectedRow[2], 5);
   EXPECT_EQ(Run(""), "\r");
-  ui.SaveMode = true;
+  SetSaveMode(true);
   EXPECT_EQ(Run(""), "");
-  EXPECT_EQ(ui.PendingCommand, kCommandSave);
+  EXPECT_EQ(Ui().PendingCommand, kCommandSave);
   // The pointer on the row's bottom line counts, one below does not.
   WritableMouse().LeftDown = false;
   WritableMouse().DrawY = 108 + 18 * 6 + 18;
   Run("");
-  EXPECT_EQ(ui.SelectedRow[2], 6);
+  EXPECT_EQ(Ui().SelectedRow[2], 6);
   WritableMouse().DrawY = 108 + 18 * 6;
   Run("");
-  EXPECT_EQ(ui.SelectedRow[2], 5);
+  EXPECT_EQ(Ui().SelectedRow[2], 5);
 }
 
 TEST_F(ListSelectorTest, HighlightRecoloursTheRowAndLeavesNoTrace) {
@@ -146,13 +145,13 @@ TEST_F(ListSelectorTest, APageJumpLeavesTheSectionListsHighlightAsItWas) {
   const ListGeometry g = SectionListGeometry();
   const int left = g.x - 14, width = g.width + 30, top = g.y + 21;
   const std::vector<uint8_t> clean = Area(left, top, width, 2 * 21);
-  ui.SelectedRow[1] = 2;
+  SelectRow(1, 2);
   Run("", 1);
   const std::vector<uint8_t> highlighted = Area(left, top, width, 2 * 21);
 
   for (bool last : {true, false}) {
     ShowEndPage(last);
-    ASSERT_EQ(ui.ListPage, last ? 2 : 1);
+    ASSERT_EQ(Ui().ListPage, last ? 2 : 1);
     Run("", 1);
     EXPECT_TRUE(Area(left, top, width, 2 * 21) == highlighted) << "drawn twice, last " << last;
   }

@@ -67,7 +67,7 @@ TEST_F(MessageBoxTest, BoxIsCentredWaitsAndPutsTheScreenBack) {
   for (const Case& c : cases) {
     ticks = seenAtTick = 0;
     boxLeft = static_cast<uint16_t>(c.left);
-    ui.SaveMode = c.saveMode;
+    SetSaveMode(c.saveMode);
     const std::vector<uint8_t> before = Area(0, 0, 640, 480);
     MessageBox(c.text, 68);
 

@@ -3,9 +3,13 @@
 // with the four body colours on a black track.
 #include <gtest/gtest.h>
 
+#include "article/viewer_state.h"
+#include "input/cursor.h"
+#include "input/mouse_state.h"
 #include "platform/timer.h"
 #include "tests/ui_fixture.h"
 #include "ui/position_bar.h"
+#include "ui/ui_state_writers.h"
 
 namespace {
 
@@ -34,30 +38,44 @@ class PositionBarTest : public UiTest {
 
 TEST_F(PositionBarTest, ThumbSlidesFourPixelsAFrameAndJumpsWhenMarked) {
   ShowContentsScreen();
-  positionBar.thumbLeft = 178;
-  positionBar.thumbRight = 278;
-  positionBar.targetLeft = 278;
-  positionBar.targetRight = 378;
+  WritablePositionBar().thumbLeft = 178;
+  WritablePositionBar().thumbRight = 278;
+  WritablePositionBar().targetLeft = 278;
+  WritablePositionBar().targetRight = 378;
 
   const uint64_t start = Frames();
   for (int call = 1; call <= 24; ++call) StepPositionBar();
-  EXPECT_EQ(positionBar.thumbLeft, 274);
+  EXPECT_EQ(PositionBarThumb().thumbLeft, 274);
   StepPositionBar();
-  EXPECT_EQ(positionBar.thumbLeft, 278);
-  EXPECT_EQ(positionBar.thumbRight, 378);
+  EXPECT_EQ(PositionBarThumb().thumbLeft, 278);
+  EXPECT_EQ(PositionBarThumb().thumbRight, 378);
   EXPECT_EQ(Frames() - start, 25u) << "one retrace per step";
   ExpectThumb(278, 378);
   StepPositionBar();
   EXPECT_EQ(Frames() - start, 25u) << "a thumb at its targets waits for nothing";
 
-  positionBar.targetLeft = 400;
-  positionBar.targetRight = 470;
+  WritablePositionBar().targetLeft = 400;
+  WritablePositionBar().targetRight = 470;
   DrawPositionBar();
-  EXPECT_EQ(positionBar.thumbLeft, 278) << "drawn at once without the mark";
+  EXPECT_EQ(PositionBarThumb().thumbLeft, 278) << "drawn at once without the mark";
   MarkPositionBar();
   DrawPositionBar();
-  EXPECT_EQ(positionBar.thumbLeft, 400);
+  EXPECT_EQ(PositionBarThumb().thumbLeft, 400);
   ExpectThumb(400, 470);
+}
+
+// A link chosen with Tab in the article viewer keeps the link cursor while
+// the thumb slides; without one the step leaves the pointer alone.
+TEST_F(PositionBarTest, AStepShowsTheLinkCursorWhileALinkIsChosenWithTab) {
+  ShowContentsScreen();
+  for (int selection : {0, 1}) {
+    viewer.selection = selection;
+    WritablePositionBar().targetLeft = static_cast<int16_t>(PositionBarThumb().thumbLeft + 8);
+    SetCursorShape(kNormalCursor);
+    StepPositionBar();
+    EXPECT_EQ(Mouse().CursorShape, selection ? kLinkCursor : kNormalCursor) << selection;
+  }
+  viewer = {};
 }
 
 }  // namespace

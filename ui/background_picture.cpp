@@ -17,11 +17,11 @@
 #include "settings/run_flags.h"
 #include "settings/settings_file.h"
 #include "ui/contents_screen.h"
-
-int16_t lastBackgroundPicture = -1;
-bool backgroundPictureDrawn = false;
+#include "ui/ui_state_writers.h"
 
 namespace {
+
+BackgroundPictureState background;
 
 constexpr int kWorkBufferBlock = 1;
 constexpr uint32_t kSavedWorkBytes = 64000;
@@ -67,10 +67,13 @@ void SaveListPart(int block, uint32_t bytes, uint16_t top, uint16_t bottom) {
 
 }  // namespace
 
+int16_t LastBackgroundPicture() { return background.lastBackgroundPicture; }
+BackgroundPictureState& WritableBackgroundPicture() { return background; }
+
 void DrawBackgroundPicture(int16_t picture, BackgroundSteps steps) {
   HideCursor();
-  bool keep = picture == lastBackgroundPicture ||
-              (backgroundPictureDrawn && (!settings.Background_Change || externalMode));
+  bool keep = picture == background.lastBackgroundPicture ||
+              (background.backgroundPictureDrawn && (!settings.Background_Change || externalMode));
   if (keep) {
     if (steps.headLineFirst) DrawHeadLine();
     RestoreBand(kBackgroundBandBlock);
@@ -81,7 +84,7 @@ void DrawBackgroundPicture(int16_t picture, BackgroundSteps steps) {
     return;
   }
 
-  backgroundPictureDrawn = true;
+  background.backgroundPictureDrawn = true;
   SetPictureLevel(LevelOf(FindFileDescription(picture)));
   std::span<uint8_t> work = WorkBuffer();
   uint16_t result = 0;
@@ -95,7 +98,7 @@ void DrawBackgroundPicture(int16_t picture, BackgroundSteps steps) {
     ShowPicture(kBackgroundX, kBackgroundY, static_cast<uint16_t>(picture), kBackgroundPicture);
     if (steps.fadeFirst) AwaitFadeIn();
   }
-  lastBackgroundPicture = picture;
+  background.lastBackgroundPicture = picture;
   if (FadeInPending()) {
     ShowPicture(0, kBackgroundY, kLeftBorderPicture, kInterfacePicture);
     ShowPicture(kRightBorderX, kBackgroundY, kRightBorderPicture, kInterfacePicture);

@@ -6,9 +6,12 @@
 
 #include <cstdint>
 
-// The picture drawn last (-1: none yet) and whether one was ever drawn.
-extern int16_t lastBackgroundPicture;
-extern bool backgroundPictureDrawn;
+struct BackgroundPictureState {
+  int16_t lastBackgroundPicture = -1;   // the picture drawn last (-1: none yet)
+  bool backgroundPictureDrawn = false;  // one was ever drawn
+};
+// The background picture drawn last; -1 before the first.
+int16_t LastBackgroundPicture();
 
 // What DrawBackgroundPicture does besides drawing the picture.
 struct BackgroundSteps {

@@ -8,6 +8,7 @@
 #include "input/cursor.h"
 #include "input/mouse_state.h"
 #include "settings/run_flags.h"
+#include "ui/ui_state_writers.h"
 #include "ui/widget_cursor.h"
 
 const std::array<ButtonRect, kButtonCount + 1> ButtonRects = {{
@@ -25,6 +26,8 @@ const std::array<ButtonRect, kButtonCount + 1> ButtonRects = {{
 }};
 
 namespace {
+
+UiState& ui = WritableUi();
 
 constexpr uint32_t kBlockImageBytes = 64000;
 // All ten images of a look lie in the first 32,000 bytes of its block.
@@ -96,7 +99,7 @@ int16_t BottomBarHit(bool waitForRelease, bool showPressed) {
       hit = b;
   if (hit == kNoButton) return kNoButton;
 
-  ui.ButtonLook[hit] = kLookPressed;
+  MarkButtonPressed(hit);
   if (showPressed) {
     SaveWorkBuffer();
     Fetch(kPressedLooksBlock, WorkBuffer(), kLookBytes);
@@ -135,8 +138,12 @@ void ShowButtonPressed(int button) {
   const bool shown = HideCursorForDrawing();
   PutButtonImage(button, ImageBuffer());
   ShowCursorAfterDrawing(shown);
-  ui.ButtonLook[button] = kLookPressed;
+  MarkButtonPressed(button);
 }
+
+void MarkButtonPressed(int button) { ui.ButtonLook[button] = kLookPressed; }
 
 void EnableAllButtons() { ui.ButtonEnabled.fill(true); }
 void DisableAllButtons() { ui.ButtonEnabled.fill(false); }
+void EnableButton(int button) { ui.ButtonEnabled[button] = true; }
+void DisableButton(int button) { ui.ButtonEnabled[button] = false; }

@@ -2,7 +2,7 @@
 // start-up from embedded pictures 2 (normal), 3 (pressed) and 4 (disabled)
 // drawn in turn at (0, 422), and kept in ExtendedStore blocks 2, 3 and 4 as
 // ten Bitmaps one behind the other in button order. ButtonEnabled says which
-// buttons react, ButtonLook how each is drawn now (ui/ui_state.h).
+// buttons react, ButtonLook how each is drawn now (ui/ui_state.h, Ui()).
 #pragma once
 
 #include <array>
@@ -56,5 +56,12 @@ void RedrawBottomBar();
 // marks it, so that the next RedrawBottomBar puts its look back.
 void ShowButtonPressed(int button);
 
+// Marks button as drawn pressed, so that the next RedrawBottomBar draws it
+// in its normal look again.
+void MarkButtonPressed(int button);
+
+// Which buttons react (ButtonEnabled); RedrawBottomBar shows it.
 void EnableAllButtons();
 void DisableAllButtons();
+void EnableButton(int button);
+void DisableButton(int button);

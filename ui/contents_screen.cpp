@@ -23,13 +23,15 @@
 #include "ui/head_line_images.h"
 #include "ui/icons.h"
 #include "ui/position_bar.h"
-#include "ui/ui_state.h"
+#include "ui/ui_state_writers.h"
 #include "ui/widget_cursor.h"
 
+namespace {
+
+UiState& ui = WritableUi();
+// Whether the article list shows its page arrows (for their click areas).
 bool previousArrowShown = false;
 bool nextArrowShown = false;
-
-namespace {
 
 constexpr int kScratchBlock = 1;
 constexpr uint32_t kWorkBufferCopy = 64000;
@@ -265,7 +267,7 @@ void DrawArticleList() {
     PutImage(static_cast<uint16_t>(608 - 8 * Header().ArticleListWidth), kArrowY,
              HeadLineImage(kPreviousArrow));
   if (nextArrowShown) PutImage(kNextArrowX, kArrowY, HeadLineImage(kNextArrow));
-  if (lastSearchText.empty()) PositionBar(ui.CurrentSection, VisibleSections());
+  if (ui.lastSearchText.empty()) PositionBar(ui.CurrentSection, VisibleSections());
   ShowCursorAfterDrawing(shown);
 }
 
@@ -283,7 +285,7 @@ void DrawHeadLine() {
     const int pages = ListPagesFor(ArticlesInCurrentSection());
     PutImage(kCounterBackgroundLeft, kCaptionY, HeadLineImage(kCounterBackground));
     DrawText(kCounterX, kCaptionY, TwoDigits(ui.ListPage) + "/" + TwoDigits(pages));
-    if (!lastSearchText.empty()) PositionBar(ui.ListPage, pages);
+    if (!ui.lastSearchText.empty()) PositionBar(ui.ListPage, pages);
   } else if (const std::string& title = ArticleTitle(loadedArticle ? loadedArticle() : 0);
              !title.empty()) {
     DrawText(kCaptionX, kCaptionY, CaptionText(title));
@@ -306,13 +308,14 @@ void RedrawFrame() {
 }
 
 void PictureView() {
-  if (lastBackgroundPicture < 0) return;  // no background yet
+  const int16_t picture = LastBackgroundPicture();
+  if (picture < 0) return;  // no background yet
   const uint16_t brightness = BackgroundPalette().Brightness;
   const uint16_t level = BackgroundPalette().PictureLevel;
   SetBrightness(kFullBrightness);
   SetPictureLevel(0);
   ApplyContentsPalette();
-  DrawBackgroundPicture(lastBackgroundPicture, {});
+  DrawBackgroundPicture(picture, {});
   SetCursorShape(kWaitCursor);
   ReleaseCursor();
   ShowCursor();
@@ -344,4 +347,10 @@ void UpdatePointerShape(int16_t& button) {
     SetCursorShape(ui.SaveMode ? kSaveCursor : kNormalCursor);
   }
   ShowShapeIfChanged();
+}
+
+void WaitOutArrowClick() {
+  if (!ui.arrowClickTaken) return;
+  while (Mouse().LeftDown || Mouse().RightDown) PollMouse();
+  ui.arrowClickTaken = false;
 }

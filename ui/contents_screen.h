@@ -18,10 +18,6 @@ constexpr uint16_t kDisabledBarPicture = 4;
 constexpr uint16_t kLeftBorderPicture = 6;
 constexpr uint16_t kRightBorderPicture = 7;
 
-// Whether the article list shows its page arrows (for their click areas).
-extern bool previousArrowShown;
-extern bool nextArrowShown;
-
 // Once at start-up: the icon sheet cut into the image buffer (and block
 // 12) and the small images into the head-line buffer; the frame with its
 // saved head-line backgrounds; the button looks cut into blocks 4, 3 and 2,
@@ -52,6 +48,8 @@ void PictureView();
 // shown arrow becomes button 6 or 7 (26 or 27 for the right button) in
 // button, and the next iteration waits for the mouse buttons to be up.
 void UpdatePointerShape(int16_t& button);
+// After a click on a head-line arrow: waits until both mouse buttons are up.
+void WaitOutArrowClick();
 
 // A title as a caption: leading spaces and the characters C0h, C3h, C4h
 // and 1Ah left out.

@@ -9,13 +9,23 @@
 #include "input/key_text.h"
 #include "input/mouse_state.h"
 #include "settings/settings_file.h"
-#include "ui/ui_state.h"
+#include "ui/ui_state_writers.h"
 #include "ui/widget_cursor.h"
 
 namespace {
 
+UiState& ui = WritableUi();
+
+// The music-menu highlight: a shade band that starts at start, and the
+// colour the titles of the rows that do not play take in it.
+struct ListColourPair {
+  uint8_t start;
+  uint8_t replacement;
+};
+
 // Entry colourScheme of the scheme table; entry 1 is the only one in use.
 constexpr std::array<ListColourPair, 2> kListColourSchemes = {{{143, 127}, {143, 127}}};
+ListColourPair ListColours = kListColourSchemes[1];
 
 // The highlight colours of the contents screen's lists.
 constexpr uint8_t kHighlightText = 71;
@@ -130,8 +140,6 @@ void ApplyKeys(const ListGeometry& g, int list, std::string& key, int16_t& row) 
 
 }  // namespace
 
-ListColourPair ListColours = kListColourSchemes[1];
-
 void SelectListColours() {
   const uint16_t scheme = settings.colourScheme;
   ListColours = kListColourSchemes[scheme < kListColourSchemes.size() ? scheme : 1];
@@ -194,6 +202,12 @@ void RemoveHighlight(int list) {
 
 void ForgetHighlight() { FirstDraw = true; }
 bool HighlightForgotten() { return FirstDraw; }
+
+void RedrawHighlight() { ui.ForceHighlight = true; }
+void DrawHighlightOnNewLists() {
+  RedrawHighlight();
+  ForgetHighlight();
+}
 
 void SkipHeadingRows(int direction) {
   const int rows = RowsOnCurrentPage();

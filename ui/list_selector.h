@@ -19,14 +19,8 @@ struct ListGeometry {
   int rows;
 };
 
-// The music-menu highlight colours: a shade band that starts at start, and
-// the colour the titles of the rows that do not play take in it.
-struct ListColourPair {
-  uint8_t start;
-  uint8_t replacement;
-};
-extern ListColourPair ListColours;
-// ListColours from the settings' colour scheme.
+// The music-menu highlight colours (ListColours) from the settings' colour
+// scheme.
 void SelectListColours();
 
 // Processes the key of this iteration (it may become "\r") and the pointer
@@ -46,6 +40,13 @@ void RemoveHighlight(int listNumber);
 // come.
 void ForgetHighlight();
 bool HighlightForgotten();
+
+// The next ListSelector call draws its highlight also when the row did not
+// change (ForceHighlight).
+void RedrawHighlight();
+// The lists were drawn anew over a fresh screen: RedrawHighlight and
+// ForgetHighlight.
+void DrawHighlightOnNewLists();
 
 // Moves SelectedRow of the article list off heading rows in the direction
 // (+1 down, -1 up), the other way when only headings lie ahead.

@@ -66,7 +66,7 @@ void MessageBox(std::string_view text, uint8_t colour) {
 
   HideCursor();
   PutImage(left, top, under);
-  SetCursorShape(ui.SaveMode ? kSaveCursor : kNormalCursor);
+  SetCursorShape(Ui().SaveMode ? kSaveCursor : kNormalCursor);
   ReleaseCursor();
   ShowCursor();
 }

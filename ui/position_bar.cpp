@@ -10,12 +10,12 @@
 #include "graphics/screen.h"
 #include "input/cursor.h"
 #include "ui/head_line_images.h"
+#include "ui/ui_state_writers.h"
 #include "ui/widget_cursor.h"
 
-PositionBarState positionBar;
-bool keyboardLinkSelected = false;
-
 namespace {
+
+PositionBarState positionBar;
 
 constexpr double kTrackWidth = kTrackRight - kTrackLeft;  // 292
 constexpr int kMinThumb = 24;
@@ -56,8 +56,12 @@ void DrawThumbOnScreen() {
 }
 
 ColumnModeQuery columnModeQuery = nullptr;
+KeyboardLinkQuery keyboardLinkQuery = nullptr;
 
 }  // namespace
+
+const PositionBarState& PositionBarThumb() { return positionBar; }
+PositionBarState& WritablePositionBar() { return positionBar; }
 
 ThumbEnds PositionBarEnds(int value, int count, Columns columns) {
   if (count < 1) count = 1;
@@ -97,6 +101,8 @@ void PositionBar(int value, int count) {
 
 void MarkPositionBar() { positionBar.jumpPending = true; }
 
+void InstallKeyboardLinkQuery(KeyboardLinkQuery query) { keyboardLinkQuery = query; }
+
 void StepPositionBar() {
   PositionBarState& bar = positionBar;
   if (bar.thumbLeft == bar.targetLeft && bar.thumbRight == bar.targetRight && !bar.jumpPending)
@@ -111,7 +117,7 @@ void StepPositionBar() {
     bar.thumbRight = StepTowards(bar.thumbRight, bar.targetRight);
   }
   DrawThumbOnScreen();
-  if (keyboardLinkSelected) SetCursorShape(kLinkCursor);
+  if (keyboardLinkQuery && keyboardLinkQuery()) SetCursorShape(kLinkCursor);
 }
 
 void DrawPositionBar() {

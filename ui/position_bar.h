@@ -22,11 +22,7 @@ struct PositionBarState {
   int16_t targetRight = kTrackRight;
   bool jumpPending = false;  // the next draw puts the thumb at its targets at once
 };
-extern PositionBarState positionBar;
-
-// Set by the article viewer while a link is chosen with Tab: after every
-// step the pointer shows the link cursor (image 6).
-extern bool keyboardLinkSelected;
+const PositionBarState& PositionBarThumb();
 
 struct ThumbEnds {
   int16_t left = 0;
@@ -50,9 +46,14 @@ void InstallColumnModeQuery(ColumnModeQuery query);
 void MarkPositionBar();
 
 // One retrace, then each end moves up to 4 pixels towards its target (all
-// the way when a jump is pending) and the thumb is drawn. Does nothing when
-// the thumb is at its targets and no jump is pending.
+// the way when a jump is pending) and the thumb is drawn; while the article
+// viewer has a link chosen with Tab, the pointer then shows the link cursor
+// (image 6). Does nothing when the thumb is at its targets and no jump is
+// pending. The article viewer installs where its choice is asked at
+// start-up; without it no link is chosen.
 void StepPositionBar();
+using KeyboardLinkQuery = bool (*)();
+void InstallKeyboardLinkQuery(KeyboardLinkQuery query);
 
 // When a jump is pending: draws the thumb at its targets at once and clears
 // the mark. Otherwise nothing; StepPositionBar then slides the thumb.

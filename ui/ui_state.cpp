@@ -8,17 +8,37 @@
 #include "input/input_wait.h"
 #include "input/mouse_state.h"
 #include "ui/list_selector.h"
+#include "ui/ui_state_writers.h"
+
+namespace {
 
 UiState ui;
-std::string lastSearchText;
+
+}  // namespace
+
+const UiState& Ui() { return ui; }
+UiState& WritableUi() { return ui; }
 
 void ForgetPendingCommand() {
   if (!Mouse().LeftDown && !Mouse().RightDown && !Keys().immediateRequest) ui.PendingCommand = 0;
 }
 
+void QueueCommand(uint16_t command) { ui.PendingCommand = command; }
+void ClearPendingCommand() { ui.PendingCommand = 0; }
+
+void MoveFocusTo(ListFocus focus) { ui.Focus = focus; }
+void SelectRow(int listNumber, int16_t row) { ui.SelectedRow[listNumber] = row; }
+
+void RequestListPage(uint8_t request, bool fromButton6) {
+  ui.PageRequest = request;
+  ui.RequestFromButton6 = fromButton6;
+}
+void ClearPageRequest() { ui.PageRequest = kNoPageRequest; }
+
+void SetSaveMode(bool on) { ui.SaveMode = on; }
+
 void ResetUiState() {
   ui = UiState{};
-  lastSearchText.clear();
   ForgetHighlight();
 }
 

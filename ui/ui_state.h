@@ -1,8 +1,10 @@
-// The user-interface state of the contents screen that the widgets and the
-// contents screen read and write: which section and page the article list
-// shows, which list has the focus, the selected row of each list, the
-// commands the widgets queue for the main loop, and the bottom-bar buttons.
-// Lists and buttons are 1-based; entry 0 is unused.
+// The user-interface state of the contents screen: which section and page
+// the article list shows, which list has the focus, the selected row of each
+// list, the commands the widgets queue for the main loop, and the bottom-bar
+// buttons. Lists and buttons are 1-based; entry 0 is unused. ui/ keeps the
+// record; the other folders read it through Ui() and change it through the
+// named operations below and those of the widgets (bottom_bar.h,
+// list_selector.h, contents_commands.h).
 #pragma once
 
 #include <array>
@@ -52,18 +54,34 @@ struct UiState {
   // The music menu's row of the module that plays (the last row when none
   // plays); set by the music panel before it runs the list selector.
   int16_t playingMusicRow = 0;
+  // The issue-wide search text; while it is not empty the position bar shows
+  // the article-list page instead of the section.
+  std::string lastSearchText;
 };
-extern UiState ui;
-
-// The issue-wide search text; while it is not empty the position bar shows
-// the article-list page instead of the section.
-extern std::string lastSearchText;
+const UiState& Ui();
 
 // The start of a run: every field to its initial value.
 void ResetUiState();
 // The start of each input wait: the pending command is forgotten unless a
 // mouse button is still down or the wait is to return at once.
 void ForgetPendingCommand();
+// A command for the main loop or the viewer to carry out (PendingCommand).
+void QueueCommand(uint16_t command);
+// The pending command was carried out, or another one took its place.
+void ClearPendingCommand();
+
+// The list that takes the keys and the list selector's highlight.
+void MoveFocusTo(ListFocus focus);
+// Row `row` of list `listNumber` becomes the selected one.
+void SelectRow(int listNumber, int16_t row);
+// Asks for the previous or the next article-list page (PageRequest); a
+// request from button 6 starts the previous page at its first row.
+void RequestListPage(uint8_t request, bool fromButton6);
+// The page request was served, or the list it came from does not turn pages.
+void ClearPageRequest();
+// While on, a click on a title saves the article (the pointer is left to
+// the caller).
+void SetSaveMode(bool on);
 
 // Pages of a section with n articles: trunc(n / 15 + 0.999), at least 1.
 int16_t ListPagesFor(int articles);

@@ -1,14 +1,14 @@
-#include "kernel/contents_commands.h"
+#include "ui/contents_commands.h"
 
 #include "input/cursor.h"
 #include "ui/bottom_bar.h"
 #include "ui/contents_screen.h"
 #include "ui/list_selector.h"
-#include "ui/ui_state.h"
-
-bool ContentsRefresh = true;
+#include "ui/ui_state_writers.h"
 
 namespace {
+
+UiState& ui = WritableUi();
 
 constexpr int kDown = 1;
 constexpr int kUp = -1;
@@ -22,10 +22,10 @@ void SelectArticleRow(int16_t row, int direction) {
 
 void ApplyButtonRule() {
   EnableAllButtons();
-  ui.ButtonEnabled[kContentsButton] = false;
-  ui.ButtonEnabled[kBackButton] = false;
-  if (ui.ListPage >= CurrentListPages()) ui.ButtonEnabled[kNextButton] = false;
-  if (ui.ListPage <= 1) ui.ButtonEnabled[kPreviousButton] = false;
+  DisableButton(kContentsButton);
+  DisableButton(kBackButton);
+  if (ui.ListPage >= CurrentListPages()) DisableButton(kNextButton);
+  if (ui.ListPage <= 1) DisableButton(kPreviousButton);
 }
 
 int16_t CurrentListPages() { return ListPagesFor(ArticlesInCurrentSection()); }
@@ -37,7 +37,7 @@ bool ShowListPage(int16_t page) {
     DrawHeadLine();
     RestoreListBackground();
     DrawArticleList();
-    ui.ForceHighlight = true;
+    RedrawHighlight();
     // Only the article list's highlight went with the old page; the section
     // list's stays on the screen and is moved from there.
     if (ui.Focus == ListFocus::ArticleList) ForgetHighlight();
@@ -45,24 +45,23 @@ bool ShowListPage(int16_t page) {
   return changed;
 }
 
-void ShowEndPage(bool last) {
+bool ShowEndPage(bool last) {
   const int16_t page = last ? CurrentListPages() : 1;
-  if (page != ui.ListPage) {
-    ShowListPage(page);
-    SelectArticleRow(1, kDown);
-    ContentsRefresh = true;
-    if (ui.PageRequest == kPreviousPage) ui.SelectedRow[kArticleList] = kTitlesPerPage;
-  }
+  if (page == ui.ListPage) return false;
+  ShowListPage(page);
+  SelectArticleRow(1, kDown);
+  if (ui.PageRequest == kPreviousPage) ui.SelectedRow[kArticleList] = kTitlesPerPage;
+  return true;
 }
 
-void TurnListPage() {
-  if (ui.Focus != ListFocus::ArticleList || ui.PageRequest == kNoPageRequest) return;
+bool TurnListPage() {
+  if (ui.Focus != ListFocus::ArticleList || ui.PageRequest == kNoPageRequest) return false;
   const bool back = ui.PageRequest == kPreviousPage;
   int16_t page = static_cast<int16_t>(ui.ListPage + (back ? -1 : 1));
   const int articles = ArticlesInCurrentSection();
   if (page < 1 || (page - 1) * kTitlesPerPage > articles - 1) page = ui.ListPage;
-  if (ShowListPage(page)) {
-    ContentsRefresh = true;
+  const bool changed = ShowListPage(page);
+  if (changed) {
     if (back && !ui.RequestFromButton6)
       SelectArticleRow(kTitlesPerPage, kUp);
     else
@@ -72,11 +71,11 @@ void TurnListPage() {
   // must not make a later Up start the previous page at its first title.
   ui.RequestFromButton6 = false;
   ui.PageRequest = kNoPageRequest;
+  return changed;
 }
 
 void OpenSection(int16_t section) {
-  lastSearchText.clear();
-  ContentsRefresh = true;
+  ui.lastSearchText.clear();
   RestoreListBackground();
   ui.CurrentSection = section;
   ui.ListPage = 1;

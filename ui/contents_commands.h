@@ -1,11 +1,10 @@
 // The contents screen's commands that the main loop carries out: the
 // bottom-bar rule, turning the article-list pages and opening a section.
+// Those that change the page answer whether they did, so that the caller
+// brings the bottom bar up to date.
 #pragma once
 
 #include <cstdint>
-
-// The bottom bar is to be brought up to date at the top of the next turn.
-extern bool ContentsRefresh;
 
 // Every button enabled except 5 and 9, and 6 on the first article-list
 // page, 7 on the last.
@@ -22,14 +21,16 @@ bool ShowListPage(int16_t page);
 
 // The first and the last page (commands 26 and 27): the first title
 // selected (heading rows passed over), or the 15th after a request for the
-// previous page.
-void ShowEndPage(bool last);
+// previous page. Answers whether the page changed.
+bool ShowEndPage(bool last);
 
 // A request of the list widget or of buttons 6 and 7 for the previous or
 // the next page, with the article list focused: the previous page starts
 // at its 15th title (at its first after Page Up or button 6), the next one
-// at its first.
-void TurnListPage();
+// at its first. The request is served either way; answers whether the
+// page changed.
+bool TurnListPage();
 
-// Opens section `section` in the article list at its first page.
+// Opens section `section` in the article list at its first page, which
+// ends the issue-wide search's hold on the list.
 void OpenSection(int16_t section);
