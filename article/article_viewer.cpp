@@ -59,7 +59,7 @@ bool Enter(uint16_t article, const std::string& startLabel) {
   viewer = {};
   viewer.startLabel = startLabel;
   ClearKeyText();
-  if (!externalMode && !ArticleLoaded(article)) LoadText(article, true, true);
+  if (!Flags().externalMode && !ArticleLoaded(article)) LoadText(article, true, true);
   StartHistory(article);
   if (int picture = 0; PictureOnlyArticle(textWindow, picture)) {
     ShowPictureArticle(picture);
@@ -89,7 +89,7 @@ void Leave() {
   viewer.selection = 0;
   viewer.popupOpen = false;
   history.depth = 0;
-  if (!externalMode) {
+  if (!Flags().externalMode) {
     DrawBackgroundPicture(kContentsBackground, {.fadeFirst = true, .headLineFirst = true});
     DrawSectionList();
     DrawArticleList();
@@ -97,7 +97,7 @@ void Leave() {
   ClearKeyText();
   UseVisiblePage();
   CompleteFadeIn();
-  if (settings.Turn_The_Page) {
+  if (CurrentSettings().Turn_The_Page) {
     HideCursor();
     RevealPage();
   }
@@ -112,7 +112,7 @@ void Leave() {
 
 void UpdateViewerButtons() {
   EnableAllButtons();
-  if (externalMode)
+  if (Flags().externalMode)
     for (int button : {kMusicButton, kContentsButton, kSaveButton, kPictureButton})
       DisableButton(button);
   if (viewRange.CurrentPage <= 1) DisableButton(kPreviousButton);

@@ -36,7 +36,7 @@ LinePlacement PlaceScreenLine(int index, int16_t originX, int16_t originY) {
   placement.row = right ? index - kRowsPerColumn : index;
   placement.originX = originX;
   placement.originY = originY;
-  placement.justified = settings.Wraping_Mode == 1;
+  placement.justified = CurrentSettings().Wraping_Mode == 1;
   return placement;
 }
 
@@ -66,13 +66,13 @@ uint16_t IndicatedPage(uint16_t page) {
 }
 
 bool PreviousPage() {
-  int step = TwoColumns() && settings.Turn_Over_Pages ? 2 : 1;
+  int step = TwoColumns() && CurrentSettings().Turn_Over_Pages ? 2 : 1;
   return GoToPage(std::max(1, viewRange.CurrentPage - step));
 }
 
 bool NextPage() {
   int page = viewRange.CurrentPage;
-  if (TwoColumns() && settings.Turn_Over_Pages)
+  if (TwoColumns() && CurrentSettings().Turn_Over_Pages)
     return GoToPage(page + 1 <= LastPageNumber() ? page + 2 : page);
   return GoToPage(std::min(page + 1, static_cast<int>(LastPageNumber())));
 }

@@ -82,7 +82,7 @@ void ReadFirstTextWindow() {
 void MarkLineTableBuilt() { lineTableCurrent = true; }
 
 void LoadText(uint16_t article, bool buildTables, bool readFirstWindow) {
-  if (externalMode) {
+  if (Flags().externalMode) {
     currentArticle = 1;
     if (loadExternalText) loadExternalText(buildTables, readFirstWindow);
     return;

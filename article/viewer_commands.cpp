@@ -95,10 +95,10 @@ void ShowFullScreenPicture(int entry, const std::string& target) {
   while (Mouse().LeftDown && !platform::QuitRequested()) PollMouse();
   ShowWholeScreenPicture(ThreeDigitNumber(std::string_view(target).substr(1)).value_or(0));
   RedrawBottomBar();
-  const uint16_t turn = settings.Turn_The_Page;
-  settings.Turn_The_Page = 0;
+  const uint16_t turn = CurrentSettings().Turn_The_Page;
+  SetTurnThePage(0);
   RenderPage(viewRange.CurrentPage, 0, 0, PageKind::Main);
-  settings.Turn_The_Page = turn;
+  SetTurnThePage(turn);
   ApplyArticlePalette();
   viewer.selection = 0;
   SetCursorShape(Mouse().MouseY <= kTopBarBottom ? kTopBarCursor : kNormalCursor);
@@ -201,7 +201,7 @@ void ServeCommands(const std::string& key, int16_t button) {
     viewer.leaving = true;
     return;
   }
-  if (!externalMode && (IsKey(key, 'z') || button == kMusicButton)) {
+  if (!Flags().externalMode && (IsKey(key, 'z') || button == kMusicButton)) {
     if (button != kMusicButton) ShowButtonPressed(kMusicButton);
     SetScreenMode(kMusicPanelScreen);
     OpenViewerScreen(InstalledViewerScreens().musicPanel);
@@ -219,14 +219,14 @@ void ServeCommands(const std::string& key, int16_t button) {
   }
   const bool pictureByRight = Mouse().RightDown && Mouse().MouseY < kTopBarBottom;
   if ((Keys().keyScanCode == kPictureViewScan || button == kPictureButton || pictureByRight) &&
-      Ui().ButtonEnabled[kPictureButton] && !externalMode) {
+      Ui().ButtonEnabled[kPictureButton] && !Flags().externalMode) {
     if (button != kPictureButton) ShowButtonPressed(kPictureButton);
     WaitButtonsUp();
     PictureView();
     RenderPage(viewRange.CurrentPage, 0, 0, PageKind::Main);
     viewer.barUpdatePending = true;
   }
-  if (!externalMode && (key == kSaveStateKey || button == kQuitRightButton)) {
+  if (!Flags().externalMode && (key == kSaveStateKey || button == kQuitRightButton)) {
     const ViewerScreens& screens = InstalledViewerScreens();
     if (screens.saveReadingState && screens.saveReadingState()) Quit(false);
   }
@@ -310,7 +310,7 @@ void RunViewerTurn() {
 
   ServeDescribedPicture(key);
 
-  if (!externalMode && (IsKey(key, 'm') || button == kSaveButton)) {
+  if (!Flags().externalMode && (IsKey(key, 'm') || button == kSaveButton)) {
     OpenViewerScreen(InstalledViewerScreens().saveArticle);
     viewer.selection = 0;
     RedrawBottomBar();

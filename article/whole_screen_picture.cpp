@@ -13,7 +13,7 @@
 
 void ShowWholeScreenPicture(uint16_t picture) {
   HideCursor();
-  InitGraphics(settings.Main_Font);
+  InitGraphics(CurrentSettings().Main_Font);
   // The picture is decoded in the work buffer that holds the text window.
   SaveTextWindow();
   ShowPicture(0, 0, picture, kFullScreenPicture);
@@ -21,7 +21,7 @@ void ShowWholeScreenPicture(uint16_t picture) {
   RestoreTextWindow();
   WaitKeyOrClick();
   FadeOut(3);
-  InitGraphics(settings.Main_Font);
+  InitGraphics(CurrentSettings().Main_Font);
   BlackPalette();
   RedrawFrame();
 }

@@ -18,6 +18,7 @@
 #include "content/shared_buffers.h"
 #include "platform/options.h"
 #include "settings/settings_file.h"
+#include "settings/settings_state_writers.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ bool Ready(benchmark::State& state) {
     return false;
   }
   SetContentOffset();
-  settings.hiddenSections = 1;
+  WritableSettings().hiddenSections = 1;
   ReserveSharedBuffers();
   ReserveLineTables(true);
   StartExtendedStore();

@@ -14,6 +14,7 @@
 #include "input/cursors.h"
 #include "platform/options.h"
 #include "settings/settings_file.h"
+#include "settings/settings_state_writers.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ void BM_LoadContent399Articles(benchmark::State& state) {
       return;
     }
     SetContentOffset();
-    settings.hiddenSections = 1;
+    WritableSettings().hiddenSections = 1;
     ReserveSharedBuffers();
     StartExtendedStore();
     ready = true;

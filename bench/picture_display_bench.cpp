@@ -21,6 +21,7 @@
 #include "platform/options.h"
 #include "platform/video.h"
 #include "settings/settings_file.h"
+#include "settings/settings_state_writers.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ bool LoadPictureIssue(std::string& error) {
                        contents.files[number - 1], error))
       return false;
   if (!InstallBenchIssue(contents, "picture-display-bench", error)) return false;
-  settings.hiddenSections = 1;
+  WritableSettings().hiddenSections = 1;
   FreeCursors();
   FreeContent();
   ReserveSharedBuffers();

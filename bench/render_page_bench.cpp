@@ -28,6 +28,7 @@
 #include "platform/video.h"
 #include "settings/run_flags.h"
 #include "settings/settings_file.h"
+#include "settings/settings_state_writers.h"
 #include "ui/background_picture.h"
 #include "ui/ui_state_writers.h"
 
@@ -109,8 +110,8 @@ bool LoadRenderIssue(std::string& error) {
   }
   if (!InstallBenchIssue(c, "render-page-bench", error)) return false;
 
-  settings.hiddenSections = 1;
-  settings.Turn_The_Page = 0;
+  WritableSettings().hiddenSections = 1;
+  WritableSettings().Turn_The_Page = 0;
   FreeCursors();
   FreeContent();
   FreeLabelTable();

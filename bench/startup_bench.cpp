@@ -16,6 +16,7 @@
 #include "platform/files.h"
 #include "platform/options.h"
 #include "settings/settings_file.h"
+#include "settings/settings_state_writers.h"
 #include "ui/background_picture.h"
 #include "ui/ui_state.h"
 #include "ui/ui_state_writers.h"
@@ -40,9 +41,9 @@ bool PrepareDemoIssue() {
   std::filesystem::create_directories(dir);
   std::filesystem::copy_file(kDemoIssue, dir + "taviron4",
                              std::filesystem::copy_options::overwrite_existing);
-  settings = Settings{};
-  settings.Sound_Device_Number = 4;
-  programDirectory = dir;
+  WritableSettings() = Settings{};
+  WritableSettings().Sound_Device_Number = 4;
+  SetProgramDirectory(dir);
   SaveSettings();
   StartBenchPlatform();
   // The benchmarks before this one leave buffers and memory blocks taken;

@@ -93,7 +93,7 @@ void TakeHeader(ContentHeader header) {
 
   content = {};
   const int sections = static_cast<int>(header.Sections.size());
-  const int listed = std::max(0, sections - static_cast<int>(settings.hiddenSections));
+  const int listed = std::max(0, sections - static_cast<int>(CurrentSettings().hiddenSections));
   content.VisibleSections = static_cast<int16_t>(std::min(listed, kMaxListedSections));
   content.SectionListTop = static_cast<int16_t>(246 - 10 * content.VisibleSections);
   for (Section& section : header.Sections) section.title = ConvertedSectionTitle(section.title);

@@ -72,7 +72,7 @@ void FadeOut(uint16_t passesPerStep) { FadeToBlack(passesPerStep, nullptr); }
 
 void FadeOutWithMusic(uint16_t passesPerStep, bool (*cutShort)(),
                       void (*setVolume)(uint16_t volume)) {
-  double volume = static_cast<double>(std::lround(settings.Music_Volume * 1.97));
+  double volume = static_cast<double>(std::lround(CurrentSettings().Music_Volume * 1.97));
   double step = volume / kFadePasses;
   FadeToBlack(passesPerStep, [&] {
     if (cutShort && cutShort()) {

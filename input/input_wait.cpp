@@ -60,7 +60,7 @@ void StepColourCycle(uint32_t& lastTick) {
 }
 
 bool IdleRefreshDue(bool allowed) {
-  return allowed && ScreenMode() == kContentsScreen && settings.Auto_Refresh &&
+  return allowed && ScreenMode() == kContentsScreen && CurrentSettings().Auto_Refresh &&
          hooks.idleRefreshWanted && hooks.idleRefreshWanted() &&
          StopwatchElapsed(kIdleStopwatch) > kIdleRefreshTicks;
 }

@@ -60,7 +60,7 @@ void StartMouse() {
 }
 
 void ApplySensitivity() {
-  const int level = std::clamp<int>(settings.Mouse_Sensivity, 1, 9);
+  const int level = std::clamp<int>(CurrentSettings().Mouse_Sensivity, 1, 9);
   mouse.SensitivityFactor = SensitivityTable[level];
   mouse.AccX = static_cast<int16_t>(Nearest(mouse.MouseX / mouse.SensitivityFactor));
   mouse.AccY = static_cast<int16_t>(Nearest(mouse.MouseY / mouse.SensitivityFactor));

@@ -70,7 +70,7 @@ void InitMouse();
 // TickHandler goes on the timer. SensitivityFactor must be set before.
 void StartMouse();
 
-// SensitivityFactor from settings.Mouse_Sensivity; the counts are scaled
+// SensitivityFactor from the setting Mouse_Sensivity; the counts are scaled
 // back so that the pointer stays where it is.
 void ApplySensitivity();
 

@@ -156,7 +156,7 @@ void ServeArticleList(std::string& key) {
   const uint16_t article = ArticleAt(ListPosition(row));
   if (Ui().PendingCommand == kCommandSave || IsKey(key, 'm')) {
     ClearPendingCommand();
-    LoadText(article, settings.Article_Save_Format == 1, true);
+    LoadText(article, CurrentSettings().Article_Save_Format == 1, true);
     SaveArticle();
   } else if (key == kEnterKey) {
     SetSaveMode(false);
@@ -188,7 +188,7 @@ std::string RunContentsTurn() {
   // also when a wait before the loop took the key.
   if (platform::QuitRequested()) Quit(false);
   RefreshContents();
-  if (externalMode) ViewExternalFile();
+  if (Flags().externalMode) ViewExternalFile();
 
   WaitInput(true);
   std::string key = Keys().LastKeyText;
@@ -200,7 +200,7 @@ std::string RunContentsTurn() {
 
   const bool pictureByKey = Keys().keyScanCode == kPictureViewScan;
   const bool pictureByRight = Mouse().RightDown && Mouse().MouseY < kTopBarBottom;
-  if (!externalMode && (pictureByKey || pictureByRight || button == kPictureButton))
+  if (!Flags().externalMode && (pictureByKey || pictureByRight || button == kPictureButton))
     RunPictureView(button == kPictureButton && !pictureByKey && !pictureByRight);
 
   if (Keys().ctrlDown && (Keys().keyScanCode == kHomeScan || Keys().keyScanCode == kEndScan)) {

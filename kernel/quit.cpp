@@ -38,7 +38,7 @@ void ShowClosing() {
 void EnterBossKeyDirectory() {
   std::string remembered;
   platform::CurrentDirectory(remembered);
-  if (platform::ChangeDirectory(settings.Boss_Key_Dir) == platform::kFileOk) return;
+  if (platform::ChangeDirectory(CurrentSettings().Boss_Key_Dir) == platform::kFileOk) return;
   platform::ChangeDirectory(remembered);
   platform::ChangeDirectory(std::string(1, platform::kPathSeparator));
 }
@@ -55,9 +55,9 @@ void QuitMagazine(bool bossKey) {
   pressesAtClosing = platform::PressCount();
   HideCursor();
   platform::RunReleasesUpTo(platform::ReleaseStage::CursorImages);
-  if (!restoringState) {
+  if (!Flags().restoringState) {
     if (platform::InGraphicsMode()) {
-      if (externalMode || bossKey)
+      if (Flags().externalMode || bossKey)
         BlackPalette();
       else
         FadeOutWithMusic(kQuitFadePasses, &ReaderHurries, &SetMusicMasterVolume);

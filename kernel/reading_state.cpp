@@ -11,7 +11,7 @@ bool SaveReadingState() {
 }
 
 void LoadReadingState() {
-  restoringState = true;
+  BeginRestoringState();
   platform::ConsoleTextColour(platform::kLightRed);
   // "A mentett állás visszatöltése még nem érhető el."
   platform::ConsoleWriteLine(

@@ -42,7 +42,6 @@ std::string externalStartLabel;
 constexpr const char* kBannerTitle = " TAVIRON #4  okt\xA2" "ber  (kernel v2.11)";
 constexpr const char* kPublisherCredit = "Kiadja a Taviron szerkeszt\x93s\x82ge ";
 
-constexpr int16_t kNoSoundDevice = 4;
 constexpr uint16_t kConsoleFadePasses = 2;
 constexpr uint16_t kContentsBackground = 13;
 constexpr uint16_t kMusicStartRetraces = 78;
@@ -65,25 +64,24 @@ void WriteHeading() {
 
 // "/V" and its arguments.
 void TakeExternalMode(const Switches& line) {
-  externalMode = line.external;
-  if (!externalMode) return;
-  settings.Turn_The_Page = 0;
-  externalFileName = line.fileName;
+  SetExternalMode(line.external, line.fileName);
+  if (!line.external) return;
+  SetTurnThePage(0);
   externalStartLabel = line.label;
-  settings.activeSoundDevice = kNoSoundDevice;
+  SwitchMusicOffForRun();
   if (line.large) ReserveLineTables(true);
-  if (externalFileName.empty()) StopWithoutFileName();
+  if (line.fileName.empty()) StopWithoutFileName();
 }
 
 // The CD player and its log line.
 void StartCDPlayer() {
-  if (externalMode) {
-    cdDrivePresent = false;
+  if (Flags().externalMode) {
+    SkipCD();
   } else {
     platform::ConsoleWrite("Initializing CD Player... ");
     DetectCD();
     InitCD();
-    if (cdDrivePresent) {
+    if (CdPlayer().cdDrivePresent) {
       platform::ConsoleWriteLine("OK");
       PollCD();
     } else {
@@ -93,7 +91,7 @@ void StartCDPlayer() {
       platform::ConsoleWriteLine();
     }
   }
-  autoPlay = settings.CD_ROM_AutoPlay;
+  TakeAutoPlaySetting();
 }
 
 // The setup ran, so the reader sees the opening animations.
@@ -118,27 +116,21 @@ void PlayOpeningAnimations() {
 void ShowContentsScreen() {
   BuildScreens();
   DrawBackgroundPicture(kContentsBackground, {});
-  if (!externalMode && !restoringState) {
+  if (!Flags().externalMode && !Flags().restoringState) {
     DrawSectionList();
     DrawArticleList();
     std::string none;
     ListSelector(SectionListGeometry(), kSectionList, none);
   }
   HideCursor();
-  if (settings.activeSoundDevice != kNoSoundDevice && !externalMode && currentModule > 0) {
-    PlayLoadedModule();
-    CheckSoundError();
-    ApplyMusicVolume();
-  } else {
-    currentModule = 0;
-  }
-  if (restoringState) {
+  StartMusic();
+  if (Flags().restoringState) {
     ParkPageTurn();
     AwaitFadeIn();
-  } else if (externalMode) {
+  } else if (Flags().externalMode) {
     ApplyContentsPalette();
   } else {
-    if (currentModule > 0) WaitRetrace(kMusicStartRetraces);
+    if (CurrentModule() > 0) WaitRetrace(kMusicStartRetraces);
     FadeIn(kFadeInPasses);
   }
 }
@@ -166,8 +158,8 @@ void StartMagazine() {
   InstallLayerHooks();
   BuildScanCodeTable();
   RunSetup();
-  soundErrorRaised = false;
-  SetBrightness(settings.Background_Light_Intensity);
+  ClearSoundError();
+  SetBrightness(CurrentSettings().Background_Light_Intensity);
   WriteBanner();
   WriteHeading();
   SetContentOffset();
@@ -183,30 +175,30 @@ void StartMagazine() {
   LoadContent();
   StartMouse();
   CopyFileCatalogue();
-  if (externalMode)
+  if (Flags().externalMode)
     ReserveExternalLabelTable();
   else
     LoadLabelTable();
   if (line.load) LoadReadingState();
-  restoringState = false;
-  if (!externalMode && setupRanThisStart) PlayOpeningAnimations();
+  EndRestoringState();
+  if (!Flags().externalMode && Flags().setupRanThisStart) PlayOpeningAnimations();
   platform::ConsoleTextColour(platform::kLightGreen);
   PrepareMusic();
   CheckSoundError();
   SetScreenMode(kContentsScreen);
-  if (externalMode)
+  if (Flags().externalMode)
     BlackPalette();
   else
     FadeOut(kConsoleFadePasses);
   InstallKeyboardHandler();
-  if (!InitGraphics(settings.Main_Font)) StopWithoutGraphics();
+  if (!InitGraphics(CurrentSettings().Main_Font)) StopWithoutGraphics();
   HideCursor();
-  if (!BigVideoMemory()) settings.Turn_The_Page = 0;
-  if (!line.noLogo && !externalMode && !restoringState)
+  if (!BigVideoMemory()) SetTurnThePage(0);
+  if (!line.noLogo && !Flags().externalMode && !Flags().restoringState)
     ShowLogos();
   else
     BlackPalette();
-  InitGraphics(settings.Main_Font);
+  InitGraphics(CurrentSettings().Main_Font);
   BlackPalette();
   ShowContentsScreen();
   ReleaseCursor();

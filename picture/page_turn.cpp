@@ -31,7 +31,7 @@ constexpr uint16_t kWipeBase = 62;
 static_assert(kBandEnd <= kBandWindows * kFrameWindowBytes);
 static_assert(kHiddenPageOffset + kBandEnd <= platform::kFrameBufferBytes);
 
-bool PageBandInUse() { return settings.Turn_The_Page != 0 && !state.OptionsOpen; }
+bool PageBandInUse() { return CurrentSettings().Turn_The_Page != 0 && !state.OptionsOpen; }
 
 // The part of the band that lies in window k of a page; the band store keeps
 // it at the same offset in block b + k.
@@ -107,7 +107,7 @@ void RestoreBand(int block) {
 }
 
 void RevealPage() {
-  if (settings.Turn_The_Page == 0) return;
+  if (CurrentSettings().Turn_The_Page == 0) return;
   switch (state.RevealMode) {
     case kRevealNothing:
       break;
@@ -127,13 +127,13 @@ void RevealPage() {
 }
 
 void ParkPageTurn() {
-  if (!FadeInPending()) state.ParkedTurnSetting = settings.Turn_The_Page;
-  settings.Turn_The_Page = 0;
+  if (!FadeInPending()) state.ParkedTurnSetting = CurrentSettings().Turn_The_Page;
+  SetTurnThePage(0);
   state.RevealMode = kRevealNothing;
   UseVisiblePage();
   HideCursor();
 }
 
 void CompleteFadeIn() {
-  if (RunPendingFadeIn(kFadeInPassesPerStep)) settings.Turn_The_Page = state.ParkedTurnSetting;
+  if (RunPendingFadeIn(kFadeInPassesPerStep)) SetTurnThePage(state.ParkedTurnSetting);
 }

@@ -45,14 +45,17 @@ std::string MapThrough(const std::array<uint8_t, 256>& table, std::string text) 
   return text;
 }
 
+std::array<uint8_t, 256> upperTable = MakeUpperTable();
+std::array<uint8_t, 256> lowerTable = MakeLowerTable();
+
 }  // namespace
 
-std::array<uint8_t, 256> UpperTable = MakeUpperTable();
-std::array<uint8_t, 256> LowerTable = MakeLowerTable();
+const std::array<uint8_t, 256>& UpperTable = upperTable;
+const std::array<uint8_t, 256>& LowerTable = lowerTable;
 
 void BuildCaseTables() {
-  UpperTable = MakeUpperTable();
-  LowerTable = MakeLowerTable();
+  upperTable = MakeUpperTable();
+  lowerTable = MakeLowerTable();
 }
 
 std::string UpperCase(std::string text) { return MapThrough(UpperTable, std::move(text)); }

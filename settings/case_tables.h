@@ -10,9 +10,9 @@
 // Every byte maps to itself except the letters. UpperTable leaves ú (A3h)
 // alone; LowerTable leaves Ő (A7h), Ű (98h) and Ú (97h) alone, so the two
 // are not exact inverses. Both hold their built contents from the start of
-// the run.
-extern std::array<uint8_t, 256> UpperTable;
-extern std::array<uint8_t, 256> LowerTable;
+// the run; only BuildCaseTables writes them.
+extern const std::array<uint8_t, 256>& UpperTable;
+extern const std::array<uint8_t, 256>& LowerTable;
 
 // Start-up: fills both tables.
 void BuildCaseTables();

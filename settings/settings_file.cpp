@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/console.h"
@@ -9,11 +10,12 @@
 #include "platform/files.h"
 #include "platform/options.h"
 #include "settings/case_tables.h"
+#include "settings/settings_state_writers.h"
+
+namespace {
 
 Settings settings;
 std::string programDirectory;
-
-namespace {
 
 constexpr char kFileName[] = "taviron4.ini";
 constexpr size_t kMaxLines = 50;
@@ -21,6 +23,7 @@ constexpr size_t kLineLength = 120;
 constexpr size_t kValueLength = 90;
 constexpr size_t kBossKeyDirLength = 80;
 constexpr char kEndOfFile = 0x1A;  // DOS editors may end a text file with Ctrl+Z
+constexpr int16_t kNoSoundDevice = 4;
 
 // A line of the file as kept: its first 120 characters, and whether more
 // of it was skipped.
@@ -358,6 +361,15 @@ std::string ProgramDirectoryOf(const std::string& path) {
   size_t slash = path.rfind(platform::kPathSeparator);
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
+
+const Settings& CurrentSettings() { return settings; }
+Settings& WritableSettings() { return settings; }
+
+void SetTurnThePage(uint16_t turn) { settings.Turn_The_Page = turn; }
+void SwitchMusicOffForRun() { settings.activeSoundDevice = kNoSoundDevice; }
+
+const std::string& ProgramDirectory() { return programDirectory; }
+void SetProgramDirectory(std::string directory) { programDirectory = std::move(directory); }
 
 std::string SettingsFilePath() { return programDirectory + kFileName; }
 

@@ -40,19 +40,28 @@ struct Settings {
   uint16_t colourScheme = 1;      // always 1
 };
 
-// The run's settings.
-extern Settings settings;
+// The run's settings. Only settings/ writes them; other folders change them
+// through the operations below.
+const Settings& CurrentSettings();
 
-// The directory of the IssueFile, ending with '/' (empty for a bare file
-// name). The settings file and the extracted music modules live there. Kept
-// whole: a host path cut to a DOS length would name another directory.
-extern std::string programDirectory;
+// Turn_The_Page: 1 the page-turn effect on, 0 off (for the run, or while a
+// screen parks it).
+void SetTurnThePage(uint16_t turn);
+// Music off for the run: activeSoundDevice 4, whatever Sound_Device_Number says.
+void SwitchMusicOffForRun();
+
+// programDirectory: the directory of the IssueFile, ending with '/' (empty
+// for a bare file name). The settings file and the extracted music modules
+// live there. Kept whole: a host path cut to a DOS length would name another
+// directory.
+const std::string& ProgramDirectory();
+void SetProgramDirectory(std::string directory);
 
 // The directory part of a path: everything up to and including its last
 // '/', empty when it has none.
 std::string ProgramDirectoryOf(const std::string& path);
 
-// The settings file's name under programDirectory.
+// The settings file's name under ProgramDirectory().
 std::string SettingsFilePath();
 
 // Pre-sets the defaults, then reads every key from the settings file.

@@ -9,8 +9,8 @@
 #include "platform/video.h"
 #include "settings/case_tables.h"
 #include "settings/console_window.h"
-#include "settings/run_flags.h"
 #include "settings/settings_file.h"
+#include "settings/settings_state_writers.h"
 #include "settings/sound_config_screen.h"
 
 namespace {
@@ -31,6 +31,7 @@ void WholeScreenWindow() {
 }
 
 void TakeSoundConfiguration(const SoundConfiguration& chosen) {
+  Settings& settings = WritableSettings();
   settings.Sound_Device_Number = chosen.device;
   settings.activeSoundDevice = chosen.device;
   settings.Sound_Device_Port = chosen.port;
@@ -83,10 +84,11 @@ void RunSetup() { RunSetupFor(platform::IssueFilePath()); }
 
 void RunSetupFor(const std::string& issueFilePath) {
   BuildCaseTables();
-  setupRanThisStart = false;
-  programDirectory = ProgramDirectoryOf(issueFilePath);
+  RunFlags& flags = WritableRunFlags();
+  flags.setupRanThisStart = false;
+  SetProgramDirectory(ProgramDirectoryOf(issueFilePath));
   if (LoadSettings()) return;
-  setupRanThisStart = true;
+  flags.setupRanThisStart = true;
 
   std::optional<SoundConfiguration> chosen = RunSoundConfigScreen();
   if (!chosen) CancelSetup();

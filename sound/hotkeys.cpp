@@ -23,7 +23,7 @@ constexpr uint8_t kDigitZeroScan = 0x0B;
 constexpr uint8_t kSScan = 0x1F;
 
 void RunMusicKeys(uint8_t scan) {
-  if (settings.activeSoundDevice == kMusicOff) return;
+  if (CurrentSettings().activeSoundDevice == kMusicOff) return;
   for (const MusicKey& key : kMusicKeys) {
     if (scan != key.scan && Ui().PendingCommand != key.command) continue;
     ClearPendingCommand();

@@ -8,12 +8,17 @@
 
 #include <cstdint>
 
-// The module loaded in the sound library (1 ... 3); 0 for none.
-extern uint8_t currentModule;
+// currentModule: the module loaded in the sound library (1 ... 3); 0 for
+// none.
+uint8_t CurrentModule();
 
 // Start-up, still in text mode: extracts the module files, starts the sound
 // library and loads the module of Default_Music without playing it.
 void PrepareMusic();
+// Start-up, once the first screen is shown: plays the loaded module at the
+// volume of Music_Volume, unless music is off for the run (activeSoundDevice
+// 4) or the run shows an external text; then no module counts as loaded.
+void StartMusic();
 // Plays the loaded module from its start.
 void PlayLoadedModule();
 // The master volume from Music_Volume (x 1.97, rounded).

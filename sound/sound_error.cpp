@@ -3,7 +3,12 @@
 #include "graphics/screen.h"
 #include "platform/exit.h"
 
+namespace {
 bool soundErrorRaised = false;
+}  // namespace
+
+void RaiseSoundError() { soundErrorRaised = true; }
+void ClearSoundError() { soundErrorRaised = false; }
 
 void CheckSoundError() {
   if (soundErrorRaised) SoundErrorExit();

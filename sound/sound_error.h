@@ -2,8 +2,10 @@
 // handler has switched to text mode and written the message already.
 #pragma once
 
-// Set by the sound library's error handler: the next check ends the program.
-extern bool soundErrorRaised;
+// soundErrorRaised: set by the sound library's error handler, so that the
+// next check ends the program; cleared at start-up.
+void RaiseSoundError();
+void ClearSoundError();
 
 // After every call into the sound library: when soundErrorRaised is set,
 // the sound-error exit; otherwise nothing.

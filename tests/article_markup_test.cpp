@@ -11,6 +11,7 @@
 #include "article/markup.h"
 #include "platform/code_page.h"
 #include "settings/settings_file.h"
+#include "settings/settings_state_writers.h"
 #include "tests/text_span_fixture.h"
 
 namespace {
@@ -54,7 +55,7 @@ std::vector<int> CharacterXs(const LineWalk& walk) {
 
 class LineWalkTest : public testing::Test {
  protected:
-  void TearDown() override { settings = Settings{}; }
+  void TearDown() override { WritableSettings() = Settings{}; }
 
   // The text's displayed lines walked as one page from row 1 of the left
   // column; the error of the first line that fails, else of the page end.
@@ -183,7 +184,7 @@ TEST_F(LineWalkTest, JustificationPlacesEveryCell) {
       {"pop-up origin", 1, 1, 100, {132, 141, 150, 161, 170, 179, 189}},
   };
   for (const Case& c : cases) {
-    settings.Wraping_Mode = c.wrapping;
+    WritableSettings().Wraping_Mode = c.wrapping;
     ASSERT_EQ(WalkPage(line, PlaceScreenLine(c.screenLine, c.originX, 0)), LineWalkError::None);
     EXPECT_EQ(CharacterXs(walks[0]), c.xs) << c.what;
   }

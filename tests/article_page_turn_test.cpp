@@ -22,6 +22,7 @@
 #include "platform/video.h"
 #include "settings/run_flags.h"
 #include "settings/settings_file.h"
+#include "settings/settings_state_writers.h"
 #include "tests/test_platform.h"
 
 namespace {
@@ -104,7 +105,7 @@ class PageTurnEffectTest : public ::testing::Test {
     lowMemoryMode = true;
     AllocateStore();
     InstallTickHandler();
-    settings = Settings{};
+    WritableSettings() = Settings{};
     WritablePageTurn() = {};
     CancelFadeIn();
     SetDrawPage(0);
@@ -115,7 +116,7 @@ class PageTurnEffectTest : public ::testing::Test {
     FreeStore();
     const platform::Options& options = platform::ActiveOptions();
     platform::SetXmsBudget(options.xmsPresent, options.xmsKb);
-    settings = Settings{};
+    WritableSettings() = Settings{};
     WritablePageTurn() = {};
     CancelFadeIn();
     SetDrawPage(0);
@@ -166,7 +167,7 @@ TEST_F(PageTurnEffectTest, RevealModesAndTheirGates) {
   };
   for (const Case& c : cases) {
     FillPages();
-    settings.Turn_The_Page = c.turn;
+    WritableSettings().Turn_The_Page = c.turn;
     WritablePageTurn() = {.RevealMode = c.mode, .OptionsOpen = c.optionsOpen};
     uint32_t start = TickCount();
     RevealPage();
@@ -188,7 +189,7 @@ TEST_F(PageTurnEffectTest, UseHiddenPageOnlyWithTheSettingOnAndTheOptionsClosed)
     uint8_t drawPage;
   } cases[] = {{1, false, 5}, {0, false, 0}, {1, true, 0}, {0, true, 0}};
   for (const Case& c : cases) {
-    settings.Turn_The_Page = c.turn;
+    WritableSettings().Turn_The_Page = c.turn;
     WritablePageTurn().OptionsOpen = c.optionsOpen;
     SetDrawPage(0);
     UseHiddenPage();
@@ -240,7 +241,7 @@ TEST_F(PageTurnEffectTest, PageBandStoreIsLeftAloneWhileTheEffectCannotRun) {
     FillPages();
     uint16_t result = 0;
     StoreToBlock(kPageBandBlock, marker.data(), kLine, 43520, result);
-    settings.Turn_The_Page = c.turn;
+    WritableSettings().Turn_The_Page = c.turn;
     WritablePageTurn().OptionsOpen = c.optionsOpen;
 
     SaveBand(kPageBandBlock);
@@ -262,11 +263,11 @@ TEST_F(PageTurnEffectTest, PageBandStoreIsLeftAloneWhileTheEffectCannotRun) {
 }
 
 TEST_F(PageTurnEffectTest, ParkedPageComesInByTheFadeAndTheNextPageWipes) {
-  settings.Turn_The_Page = 1;
+  WritableSettings().Turn_The_Page = 1;
   SetDrawPage(5);
   ParkPageTurn();
   EXPECT_EQ(PageTurn().ParkedTurnSetting, 1);
-  EXPECT_EQ(settings.Turn_The_Page, 0);
+  EXPECT_EQ(CurrentSettings().Turn_The_Page, 0);
   EXPECT_EQ(PageTurn().RevealMode, kRevealNothing);
   EXPECT_EQ(Drawing().DrawPage, 0);
 
@@ -277,7 +278,7 @@ TEST_F(PageTurnEffectTest, ParkedPageComesInByTheFadeAndTheNextPageWipes) {
   uint64_t frames = FrameNumber();
   CompleteFadeIn();
   EXPECT_EQ(FrameNumber(), frames);
-  EXPECT_EQ(settings.Turn_The_Page, 0);
+  EXPECT_EQ(CurrentSettings().Turn_The_Page, 0);
 
   // The new background is drawn; the first page fades in (6 passes a step:
   // 11 displayed steps) and is not wiped.
@@ -285,7 +286,7 @@ TEST_F(PageTurnEffectTest, ParkedPageComesInByTheFadeAndTheNextPageWipes) {
   frames = FrameNumber();
   CompleteFadeIn();
   EXPECT_EQ(FrameNumber() - frames, 11u);
-  EXPECT_EQ(settings.Turn_The_Page, 1);
+  EXPECT_EQ(CurrentSettings().Turn_The_Page, 1);
   EXPECT_FALSE(FadeInPending());
   RevealPage();
   EXPECT_EQ(CopiedBandLines(), 0);
@@ -296,12 +297,12 @@ TEST_F(PageTurnEffectTest, ParkedPageComesInByTheFadeAndTheNextPageWipes) {
 }
 
 TEST_F(PageTurnEffectTest, ASecondParkBeforeTheFadeInKeepsTheSetting) {
-  settings.Turn_The_Page = 1;
+  WritableSettings().Turn_The_Page = 1;
   ParkPageTurn();
   AwaitFadeIn();
   ParkPageTurn();
   CompleteFadeIn();
-  EXPECT_EQ(settings.Turn_The_Page, 1);
+  EXPECT_EQ(CurrentSettings().Turn_The_Page, 1);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "article/view_range.h"
 #include "content/label_table.h"
 #include "settings/settings_file.h"
+#include "settings/settings_state_writers.h"
 #include "tests/article_fixture.h"
 #include "tests/text_span_fixture.h"
 
@@ -160,7 +161,7 @@ TEST(PageTurnTest, OneAndTwoColumnsWithTurnOverPages) {
       {Columns::Two, true, 1, 1, Next, 1},
   };
   for (const Case& c : cases) {
-    settings.Turn_Over_Pages = c.turnOver;
+    WritableSettings().Turn_Over_Pages = c.turnOver;
     viewRange.ColumnMode = c.columns;
     viewRange.PageCount = c.pageCount;
     viewRange.CurrentPage = c.from;
@@ -174,7 +175,7 @@ TEST(PageTurnTest, OneAndTwoColumnsWithTurnOverPages) {
     EXPECT_EQ(changed, c.from != c.to);
   }
   viewRange = {};
-  settings = Settings{};
+  WritableSettings() = Settings{};
 }
 
 void ExpectBox(const PopupBox& box, const PopupBox& expected, const std::string& what) {

@@ -43,6 +43,7 @@
 #include "platform/video.h"
 #include "settings/run_flags.h"
 #include "settings/settings_file.h"
+#include "settings/settings_state_writers.h"
 #include "tests/content_fixture.h"
 #include "tests/test_platform.h"
 #include "ui/background_picture.h"
@@ -74,7 +75,7 @@ class DemoRenderTest : public content_testing::ContentLoadTest {
     std::string bytes = testing_support::ReadFile(TAVIRON_DEMO_ISSUE);
     ASSERT_EQ(Load(std::vector<uint8_t>(bytes.begin(), bytes.end())), std::nullopt);
     ReserveLineTables(false);
-    settings.Turn_The_Page = 0;
+    WritableSettings().Turn_The_Page = 0;
     InitGraphics(1);
     SetScreenMode(kArticleScreen);
     InstallKeyboardHandler();

@@ -39,6 +39,7 @@
 #include "platform/video.h"
 #include "settings/run_flags.h"
 #include "settings/settings_file.h"
+#include "settings/settings_state_writers.h"
 #include "tests/article_fixture.h"
 #include "tests/lbm_fixture.h"
 #include "tests/test_platform.h"
@@ -115,7 +116,7 @@ class PageRenderTest : public article_testing::ArticleTest {
  protected:
   void SetUp() override {
     ArticleTest::SetUp();
-    settings.Turn_The_Page = 0;
+    WritableSettings().Turn_The_Page = 0;
   }
 
   void TearDown() override {
@@ -585,7 +586,7 @@ TEST_F(PageRenderTest, ANewBackgroundReplacesTheOldOnlyWhenItMay) {
   EXPECT_EQ(BackgroundPalette().PictureLevel, 2);  // no description
   EXPECT_TRUE(workKept());
 
-  settings.Background_Change = false;
+  WritableSettings().Background_Change = false;
   std::memset(Frame() + 200 * 640, 9, 640);
   DrawBackgroundPicture(13, {});  // the first background stays
   EXPECT_EQ(Pixel(100, 200), 229);
@@ -593,12 +594,12 @@ TEST_F(PageRenderTest, ANewBackgroundReplacesTheOldOnlyWhenItMay) {
 }
 
 TEST_F(PageRenderTest, WithThePageTurnThePageIsComposedHiddenAndWipedIn) {
-  settings.Turn_The_Page = 1;
+  WritableSettings().Turn_The_Page = 1;
   ASSERT_NO_FATAL_FAILURE(LoadIssue({article_testing::NumberedLines(30)}));
   InstallTickHandler();  // the wipe is paced by the tick
   Render(1);             // a new background: fades in, drawn on the visible page
   EXPECT_FALSE(FadeInPending());
-  EXPECT_EQ(settings.Turn_The_Page, 1);
+  EXPECT_EQ(CurrentSettings().Turn_The_Page, 1);
   EXPECT_TRUE(ShowsGlyph(BaseFont1, 16, kRow1, 'l', 135));
 
   Render(2);
@@ -721,7 +722,7 @@ TEST_F(PageRenderErrorTest, AnOpenLinkEndsTheRunWithItsMessageOnTheVisiblePage) 
        "bb, mint 3 soros Hyper Text!"},
   };
   for (const Case& c : cases) {
-    settings.Turn_The_Page = 1;
+    WritableSettings().Turn_The_Page = 1;
     ASSERT_NO_FATAL_FAILURE(LoadIssue({c.text}));
     InstallKeyboardHandler();
     boxLeft = static_cast<uint16_t>(312 - 4 * c.message.size());

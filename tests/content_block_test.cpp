@@ -15,6 +15,7 @@
 #include "platform/console.h"
 #include "platform/files.h"
 #include "settings/settings_file.h"
+#include "settings/settings_state_writers.h"
 #include "tests/content_fixture.h"
 #include "tests/issue_fixture.h"
 #include "tests/test_platform.h"
@@ -133,7 +134,7 @@ TEST_F(ContentBlockTest, ListsSectionsByTheSecretSetting) {
   for (const Case& k : cases) {
     IssueContents c = SmallIssue();
     c.header.Sections.resize(k.sections, {"Rovat", 6});
-    settings.hiddenSections = k.secretColumn ? 0 : 1;
+    WritableSettings().hiddenSections = k.secretColumn ? 0 : 1;
     ASSERT_EQ(Load(IssueFile(c)), std::nullopt) << platform::ConsoleText();
     EXPECT_EQ(VisibleSections(), k.visible) << k.sections << " " << k.secretColumn;
     EXPECT_EQ(SectionListTop(), k.top) << k.sections << " " << k.secretColumn;

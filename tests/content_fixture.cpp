@@ -13,6 +13,7 @@
 #include "platform/extended_memory.h"
 #include "platform/files.h"
 #include "settings/settings_file.h"
+#include "settings/settings_state_writers.h"
 #include "tests/test_platform.h"
 
 namespace content_testing {
@@ -33,7 +34,7 @@ int RowOf(const std::string& bytes) {
 
 void ContentLoadTest::SetUp() {
   testing_support::StartHeadless();
-  settings = Settings{};
+  WritableSettings() = Settings{};
   ReserveSharedBuffers();
   platform::SetXmsBudget(true, 4096);
   lowMemoryMode = true;

@@ -19,6 +19,7 @@
 #include "platform/host/host_input.h"
 #include "platform/video.h"
 #include "settings/settings_file.h"
+#include "settings/settings_state_writers.h"
 #include "tests/test_platform.h"
 
 namespace {
@@ -55,7 +56,7 @@ class MouseTest : public ::testing::Test {
     testing_support::WriteFile(path, std::string(images.begin(), images.end()));
     platform::SetIssueFilePath(path);
     LoadCursors(0);
-    savedSettings_ = settings;
+    savedSettings_ = CurrentSettings();
     WritableMouse().SensitivityFactor = 1.0;
     InitMouse();
     SetCursorShape(1);
@@ -72,7 +73,7 @@ class MouseTest : public ::testing::Test {
     WritableMouse().SensitivityFactor = 1.0;
     WritableMouse().MinY = 0;
     WritableMouse().MaxY = 479;
-    settings = savedSettings_;
+    WritableSettings() = savedSettings_;
     SetDrawPage(0);
   }
 
@@ -133,7 +134,7 @@ TEST_F(MouseTest, SensitivityChangeKeepsThePointerWhereItIs) {
   } cases[] = {{9, 2.0}, {2, 0.63}, {1, 0.5}, {5, 1.0}};
   Poll(300, 200);
   for (const Case& c : cases) {
-    settings.Mouse_Sensivity = c.level;
+    WritableSettings().Mouse_Sensivity = c.level;
     ApplySensitivity();
     EXPECT_EQ(Mouse().SensitivityFactor, c.factor);
     UpdatePosition(0, 0);

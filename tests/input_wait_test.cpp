@@ -18,6 +18,7 @@
 #include "platform/host/host_input.h"
 #include "settings/run_flags.h"
 #include "settings/settings_file.h"
+#include "settings/settings_state_writers.h"
 #include "sound/hotkeys.h"
 #include "tests/test_platform.h"
 #include "ui/ui_state_writers.h"
@@ -65,7 +66,7 @@ class InputWaitTest : public ::testing::Test {
  protected:
   void SetUp() override {
     testing_support::StartHeadless();
-    savedSettings_ = settings;
+    savedSettings_ = CurrentSettings();
     savedScreenMode_ = ScreenMode();
     SetScreenMode(kArticleScreen);
     InstallKeyboardHandler();
@@ -94,7 +95,7 @@ class InputWaitTest : public ::testing::Test {
     RemoveTickHandler();
     WritableMouse().MouseActive = false;
     WritableMouse().PollActive = true;
-    settings = savedSettings_;
+    WritableSettings() = savedSettings_;
     SetScreenMode(savedScreenMode_);
     WritableUi() = {};
   }
@@ -265,7 +266,7 @@ TEST_F(InputWaitTest, IdleRefreshOnlyOnTheContentsScreensSectionListWithAutoRefr
   };
   SetScreenMode(kContentsScreen);
   for (const Case& c : cases) {
-    settings.Auto_Refresh = c.autoRefresh;
+    WritableSettings().Auto_Refresh = c.autoRefresh;
     MoveFocusTo(c.focus);
     ClearAutoOpenRequest();
     ticks = 0;
@@ -281,8 +282,8 @@ TEST_F(InputWaitTest, IdleRefreshOnlyOnTheContentsScreensSectionListWithAutoRefr
 
 TEST_F(InputWaitTest, AltXAndCtrlAltDelEndTheProgram) {
   // Without the closing show, as when a saved state failed to load.
-  restoringState = true;
-  settings.activeSoundDevice = 4;
+  BeginRestoringState();
+  WritableSettings().activeSoundDevice = 4;
   const std::vector<KeyEvent> exits[] = {
       {Down(kAlt), Down(0x2D)},
       {Down(kCtrl), Down(kAlt), Down(0x53, true)},
@@ -298,7 +299,7 @@ TEST_F(InputWaitTest, AltXAndCtrlAltDelEndTheProgram) {
     Drain();
     WritableKeys().repeatState = 0;
   }
-  restoringState = false;
+  EndRestoringState();
 }
 
 // F9 ... F12 and the music panel's commands 10 ... 13: carried out (the
@@ -311,7 +312,7 @@ TEST_F(InputWaitTest, MusicKeysDoNothingWithSoundDevice4) {
   } cases[] = {{0x43, kUnrelated}, {0x44, kUnrelated}, {0x57, kUnrelated}, {0x58, kUnrelated},
                {kNoKey, 10},       {kNoKey, 11},       {kNoKey, 12},       {kNoKey, 13}};
   for (int16_t device : {0, 4}) {
-    settings.activeSoundDevice = device;
+    WritableSettings().activeSoundDevice = device;
     for (const Case& c : cases) {
       QueueCommand(c.pending);
       RunHotkeys(c.scan);
@@ -320,7 +321,7 @@ TEST_F(InputWaitTest, MusicKeysDoNothingWithSoundDevice4) {
     }
   }
   // A command left by the panel is carried out by the next wait.
-  settings.activeSoundDevice = 0;
+  WritableSettings().activeSoundDevice = 0;
   QueueCommand(12);
   RequestImmediateReturn();
   WaitInput(false);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "settings/settings_state_writers.h"
 #include "tests/test_platform.h"
 #include "ui/bottom_bar.h"
 
@@ -69,13 +70,13 @@ bool DemoReader::Available() {
 DemoReader::DemoReader(const Settings& wanted) : dir_(testing_support::MakeTempDir()) {
   std::filesystem::copy_file(kDemoIssue, dir_ + "taviron4");
   // The settings file as the program writes it, beside the copy.
-  const Settings kept = settings;
-  const std::string keptDirectory = programDirectory;
-  settings = wanted;
-  programDirectory = dir_;
+  const Settings kept = CurrentSettings();
+  const std::string keptDirectory = ProgramDirectory();
+  WritableSettings() = wanted;
+  SetProgramDirectory(dir_);
   SaveSettings();
-  settings = kept;
-  programDirectory = keptDirectory;
+  WritableSettings() = kept;
+  SetProgramDirectory(keptDirectory);
 }
 
 testing_support::ReaderRun DemoReader::Run(const std::string& script,

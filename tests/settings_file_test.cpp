@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/console.h"
+#include "settings/settings_state_writers.h"
 #include "tests/settings_fixture.h"
 #include "tests/test_platform.h"
 
@@ -74,7 +75,7 @@ TEST_F(SettingsFileTest, ReadsEveryKeyAndTheRunTimeFields) {
                                          "Wraping_Mode=2",
                                          "Secret_Column=On"});
   ASSERT_TRUE(LoadSettings());
-  const Settings& s = settings;
+  const Settings& s = CurrentSettings();
   EXPECT_EQ(s.Sound_Device_Number, 3);
   EXPECT_EQ(s.Sound_Device_Port, 640);
   EXPECT_EQ(s.Sound_Device_Irq, 5);
@@ -109,13 +110,13 @@ TEST_F(SettingsFileTest, NoFileOrASetupArgumentMeansTheSetupRunsFromTheDefaults)
   WriteSettings(With(ValidLines(), "Music_Volume=", "Music_Volume=20"));
   for (const char* argument : {"/setup", "/S", "/Setup"}) {
     platform::SetProgramArguments({"taviron4", argument});
-    settings.Music_Volume = 7;
+    WritableSettings().Music_Volume = 7;
     EXPECT_FALSE(LoadSettings()) << argument;
-    EXPECT_EQ(settings.Music_Volume, 32) << argument;
+    EXPECT_EQ(CurrentSettings().Music_Volume, 32) << argument;
   }
   platform::SetProgramArguments({"taviron4", "/SETUPX"});
   EXPECT_TRUE(LoadSettings());
-  EXPECT_EQ(settings.Music_Volume, 20);
+  EXPECT_EQ(CurrentSettings().Music_Volume, 20);
 }
 
 TEST_F(SettingsFileTest, KeysAreFoundAnywhereInAnyCaseAndTheFirstCounts) {
@@ -125,8 +126,8 @@ TEST_F(SettingsFileTest, KeysAreFoundAnywhereInAnyCaseAndTheFirstCounts) {
   lines.push_back("Music_Volume=30");
   WriteSettings(lines);
   ASSERT_TRUE(LoadSettings());
-  EXPECT_EQ(settings.Music_Volume, 12);
-  EXPECT_EQ(settings.Mouse_Sensivity, 3);
+  EXPECT_EQ(CurrentSettings().Music_Volume, 12);
+  EXPECT_EQ(CurrentSettings().Mouse_Sensivity, 3);
 }
 
 TEST_F(SettingsFileTest, NumbersTakeASignOrHexAndKeepTheLowBitsOfTheirField) {
@@ -144,8 +145,8 @@ TEST_F(SettingsFileTest, NumbersTakeASignOrHexAndKeepTheLowBitsOfTheirField) {
     std::string key = c.line.substr(0, c.line.find('=') + 1);
     WriteSettings(With(ValidLines(), key, c.line));
     ASSERT_TRUE(LoadSettings()) << c.line;
-    EXPECT_EQ(settings.Sound_Device_Port, c.port) << c.line;
-    EXPECT_EQ(settings.Sound_Device_Irq, c.irq) << c.line;
+    EXPECT_EQ(CurrentSettings().Sound_Device_Port, c.port) << c.line;
+    EXPECT_EQ(CurrentSettings().Sound_Device_Irq, c.irq) << c.line;
   }
 }
 
@@ -161,21 +162,21 @@ TEST_F(SettingsFileTest, SwitchesAreOnOnlyForOn) {
   for (const Case& c : cases) {
     WriteSettings(With(ValidLines(), "Auto_Refresh=", c.line));
     ASSERT_TRUE(LoadSettings()) << c.line;
-    EXPECT_EQ(settings.Auto_Refresh, c.on) << c.line;
+    EXPECT_EQ(CurrentSettings().Auto_Refresh, c.on) << c.line;
   }
 }
 
 TEST_F(SettingsFileTest, TheBossKeyDirectoryIsStoredInUpperCaseAndCutTo80) {
   WriteSettings(With(ValidLines(), "Boss_Key_Dir=", "Boss_Key_Dir=c:\\j\xA0t\x82k;games"));
   ASSERT_TRUE(LoadSettings());
-  EXPECT_EQ(settings.Boss_Key_Dir, "C:\\J\x8FT\x90K");
+  EXPECT_EQ(CurrentSettings().Boss_Key_Dir, "C:\\J\x8FT\x90K");
   SaveSettings();
   EXPECT_NE(ReadFile(FilePath()).find("\r\nBoss_Key_Dir=C:\\J\x8FT\x90K  "), std::string::npos);
 
   std::string longDir = "C:\\" + std::string(85, 'D');
   WriteSettings(With(ValidLines(), "Boss_Key_Dir=", "Boss_Key_Dir=" + longDir));
   ASSERT_TRUE(LoadSettings());
-  EXPECT_EQ(settings.Boss_Key_Dir, longDir.substr(0, 80));
+  EXPECT_EQ(CurrentSettings().Boss_Key_Dir, longDir.substr(0, 80));
 }
 
 TEST_F(SettingsFileTest, FiftyLinesLoadAndAnythingAfterTheFiftiethIsTooBig) {
@@ -237,7 +238,7 @@ TEST_F(SettingsFileTest, ANumberCutShortIsABadValue) {
   std::string ninety = std::string(88, '0') + "32";
   WriteSettings(With(ValidLines(), "Music_Volume=", "Music_Volume=" + ninety));
   ASSERT_TRUE(LoadSettings());
-  EXPECT_EQ(settings.Music_Volume, 32);
+  EXPECT_EQ(CurrentSettings().Music_Volume, 32);
 
   WriteSettings(With(ValidLines(), "Music_Volume=", "Music_Volume=0" + ninety));
   std::string shown = "Music_Volume=0" + ninety.substr(0, 89);  // wraps at column 80
@@ -246,7 +247,7 @@ TEST_F(SettingsFileTest, ANumberCutShortIsABadValue) {
   std::string cutLine = std::string(105, ' ') + "Music_Volume=32";  // 120 characters
   WriteSettings(With(ValidLines(), "Music_Volume=", cutLine));
   ASSERT_TRUE(LoadSettings());
-  EXPECT_EQ(settings.Music_Volume, 32);
+  EXPECT_EQ(CurrentSettings().Music_Volume, 32);
   WriteSettings(With(ValidLines(), "Music_Volume=", cutLine + "5"));
   ExpectKeyMessage(kFaulty, "Music_Volume=32");
 }
@@ -298,11 +299,11 @@ TEST_F(SettingsFileTest, ASavedFileReadsBackTheSameWithSwitchesFromTheOutputMode
     chosen.Wraping_Mode = 2;
     chosen.Secret_Column = true;
     chosen.outputMode = c.outputMode;
-    settings = chosen;
+    WritableSettings() = chosen;
     SaveSettings();
-    settings = Settings{};
+    WritableSettings() = Settings{};
     ASSERT_TRUE(LoadSettings()) << c.outputMode;
-    const Settings& s = settings;
+    const Settings& s = CurrentSettings();
     EXPECT_EQ(s.Sound_Device_Stereo_Mode, c.stereo) << c.outputMode;
     EXPECT_EQ(s.Sound_Device_16_Bit_Mode, c.sixteenBit) << c.outputMode;
     EXPECT_EQ(s.outputMode, (c.sixteenBit ? 8 : 4) + (c.stereo ? 2 : 1));
@@ -333,12 +334,12 @@ TEST_F(SettingsFileTest, ASavedFileReadsBackTheSameWithSwitchesFromTheOutputMode
 }
 
 TEST_F(SettingsFileTest, TheSavedFileHasItsFieldWidthsAndComments) {
-  settings.Sound_Device_Port = 544;
-  settings.Sound_Device_Irq = 7;
-  settings.Sound_Device_Mixing_Rate = 8000;
-  settings.Music_Volume = 20;
-  settings.outputMode = 9;
-  settings.Boss_Key_Dir = "C:\\WINDOWS";
+  WritableSettings().Sound_Device_Port = 544;
+  WritableSettings().Sound_Device_Irq = 7;
+  WritableSettings().Sound_Device_Mixing_Rate = 8000;
+  WritableSettings().Music_Volume = 20;
+  WritableSettings().outputMode = 9;
+  WritableSettings().Boss_Key_Dir = "C:\\WINDOWS";
   SaveSettings();
   std::string text = ReadFile(FilePath());
   std::vector<std::string> lines;
@@ -381,8 +382,8 @@ TEST_F(SettingsFileTest, TheSavedFileHasItsFieldWidthsAndComments) {
   for (const Case& c : cases) EXPECT_EQ(lines[c.line - 1], c.text) << "line " << c.line;
 
   // A value wider than its field is written whole.
-  settings.Boss_Key_Dir = "C:\\PROGRAMS\\WINDOWS";
-  settings.Sound_Device_Port = 65535;
+  WritableSettings().Boss_Key_Dir = "C:\\PROGRAMS\\WINDOWS";
+  WritableSettings().Sound_Device_Port = 65535;
   SaveSettings();
   text = ReadFile(FilePath());
   EXPECT_NE(text.find("\r\nBoss_Key_Dir=C:\\PROGRAMS\\WINDOWS  ; F1-el"), std::string::npos);
@@ -390,7 +391,7 @@ TEST_F(SettingsFileTest, TheSavedFileHasItsFieldWidthsAndComments) {
 }
 
 TEST_F(SettingsFileTest, AFileThatCannotBeCreatedIsSilentlyNotWritten) {
-  programDirectory = dir + "missing/";
+  SetProgramDirectory(dir + "missing/");
   ScribbleScreen();
   EXPECT_EQ(RunUntilExit([] { SaveSettings(); }), std::nullopt);
   EXPECT_FALSE(std::filesystem::exists(dir + "missing"));

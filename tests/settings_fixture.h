@@ -10,6 +10,7 @@
 #include "platform/console.h"
 #include "platform/options.h"
 #include "settings/settings_file.h"
+#include "settings/settings_state_writers.h"
 #include "tests/test_platform.h"
 
 namespace settings_testing {
@@ -84,8 +85,8 @@ class SettingsTest : public ::testing::Test {
     savedArguments = platform::ProgramArguments();
     platform::SetProgramArguments({"taviron4"});
     dir = testing_support::MakeTempDir();
-    programDirectory = dir;
-    settings = Settings{};
+    SetProgramDirectory(dir);
+    WritableSettings() = Settings{};
   }
   void TearDown() override { platform::SetProgramArguments(savedArguments); }
 

@@ -15,6 +15,7 @@
 #include "settings/console_window.h"
 #include "settings/run_flags.h"
 #include "settings/settings_file.h"
+#include "settings/settings_state_writers.h"
 #include "settings/setup_program.h"
 #include "settings/sound_config_screen.h"
 #include "tests/settings_fixture.h"
@@ -64,8 +65,8 @@ TEST_F(SetupTest, ConfirmingWritesTheChosenSoundValuesAndDefaultsForTheRest) {
   Press(kEnter);
   uint64_t start = platform::NowMicros();
   ASSERT_EQ(RunSetupHere(), std::nullopt);
-  EXPECT_TRUE(setupRanThisStart);
-  EXPECT_EQ(programDirectory, dir);
+  EXPECT_TRUE(Flags().setupRanThisStart);
+  EXPECT_EQ(ProgramDirectory(), dir);
   EXPECT_GE(platform::NowMicros() - start, 1300000u) << "the wipe's steps wait 1.3 s in all";
   for (int row = 1; row <= platform::kConsoleRows; ++row) {
     EXPECT_EQ(RowBytes(row), "") << "row " << row;
@@ -74,9 +75,9 @@ TEST_F(SetupTest, ConfirmingWritesTheChosenSoundValuesAndDefaultsForTheRest) {
   }
   EXPECT_TRUE(platform::ConsoleCursorVisible());
   EXPECT_EQ(platform::ConsoleAttribute(), 0x07);
-  EXPECT_EQ(settings.activeSoundDevice, kHostAudioDevice);
-  EXPECT_EQ(settings.outputMode, 10);
-  EXPECT_TRUE(settings.Sound_Device_Stereo_Mode);
+  EXPECT_EQ(CurrentSettings().activeSoundDevice, kHostAudioDevice);
+  EXPECT_EQ(CurrentSettings().outputMode, 10);
+  EXPECT_TRUE(CurrentSettings().Sound_Device_Stereo_Mode);
 
   ASSERT_TRUE(std::filesystem::exists(FilePath()));
   Settings written;
@@ -87,7 +88,7 @@ TEST_F(SetupTest, ConfirmingWritesTheChosenSoundValuesAndDefaultsForTheRest) {
   written.Sound_Device_Mixing_Rate = 44100;
   written.outputMode = 10;
   std::string actual = ReadFile(FilePath());
-  settings = written;
+  WritableSettings() = written;
   SaveSettings();
   EXPECT_EQ(actual, ReadFile(FilePath()));
 }
@@ -99,18 +100,18 @@ TEST_F(SetupTest, ASetupArgumentRewritesAValidFileWithTheDefaults) {
   ASSERT_EQ(RunSetupHere(), std::nullopt);
   platform::SetProgramArguments({"taviron4"});
   ASSERT_TRUE(LoadSettings());
-  EXPECT_EQ(settings.Music_Volume, 32);
-  EXPECT_EQ(settings.Sound_Device_Number, kNoSoundCard);
-  EXPECT_EQ(settings.activeSoundDevice, kNoSoundCard);
+  EXPECT_EQ(CurrentSettings().Music_Volume, 32);
+  EXPECT_EQ(CurrentSettings().Sound_Device_Number, kNoSoundCard);
+  EXPECT_EQ(CurrentSettings().activeSoundDevice, kNoSoundCard);
 }
 
 TEST_F(SetupTest, AValidFileIsLoadedWithoutTheChooser) {
   WriteSettings(With(ValidLines(), "Music_Volume=", "Music_Volume=20"));
   Press(kEsc);  // would cancel if the chooser came up
-  setupRanThisStart = true;
+  WritableRunFlags().setupRanThisStart = true;
   ASSERT_EQ(RunSetupHere(), std::nullopt);
-  EXPECT_FALSE(setupRanThisStart);
-  EXPECT_EQ(settings.Music_Volume, 20);
+  EXPECT_FALSE(Flags().setupRanThisStart);
+  EXPECT_EQ(CurrentSettings().Music_Volume, 20);
 }
 
 TEST_F(SetupTest, CancellingWritesNothingAndSaysSo) {

@@ -22,6 +22,7 @@
 #include "platform/keyboard.h"
 #include "platform/video.h"
 #include "settings/settings_file.h"
+#include "settings/settings_state_writers.h"
 #include "sound/music_player.h"
 #include "sound/sound_error.h"
 #include "tests/content_fixture.h"
@@ -68,7 +69,7 @@ class ShutdownOrderTest : public content_testing::ContentLoadTest {
   void TearDown() override {
     platform::SetReleaseObserver(nullptr);
     platform::ChangeDirectory(startDirectory);
-    soundErrorRaised = false;
+    ClearSoundError();
     ContentLoadTest::TearDown();
   }
 
@@ -81,8 +82,8 @@ class ShutdownOrderTest : public content_testing::ContentLoadTest {
     StartMouse();
     CopyFileCatalogue();
     LoadLabelTable();
-    settings.activeSoundDevice = 0;
-    settings.Boss_Key_Dir = bossDirectory;
+    WritableSettings().activeSoundDevice = 0;
+    WritableSettings().Boss_Key_Dir = bossDirectory;
     PrepareMusic();
     InstallKeyboardHandler();
     ASSERT_TRUE(InitGraphics(1));
@@ -104,10 +105,10 @@ TEST_F(ShutdownOrderTest, EveryWayOutGivesBackInTheSameOrder) {
       {"normal quit", [] { Quit(false); }, true, false, false},
       {"boss-key quit", [] { Quit(true); }, true, false, true},
       {"I/O error stop", [] { platform::IoErrorStop(101); }, false, false, false},
-      {"sound error", [] { soundErrorRaised = true; CheckSoundError(); }, true, true, false},
+      {"sound error", [] { RaiseSoundError(); CheckSoundError(); }, true, true, false},
       // The check after closing the library ends the run from inside a
       // release: that way out goes on with the releases still waiting.
-      {"sound error while the music closes", [] { soundErrorRaised = true; Quit(false); }, true,
+      {"sound error while the music closes", [] { RaiseSoundError(); Quit(false); }, true,
        false, false},
   };
   for (const Case& c : cases) {

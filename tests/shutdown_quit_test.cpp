@@ -17,6 +17,7 @@
 #include "platform/keyboard.h"
 #include "settings/run_flags.h"
 #include "settings/settings_file.h"
+#include "settings/settings_state_writers.h"
 #include "sound/sound_error.h"
 #include "tests/content_fixture.h"
 #include "tests/issue_fixture.h"
@@ -40,7 +41,7 @@ class ShutdownTest : public content_testing::ContentLoadTest {
   }
   void TearDown() override {
     platform::ChangeDirectory(startDirectory);
-    soundErrorRaised = false;
+    ClearSoundError();
     RemoveKeyboardHandler();
     ContentLoadTest::TearDown();
   }
@@ -53,7 +54,7 @@ class ShutdownTest : public content_testing::ContentLoadTest {
 
   // The directory the boss-key quit ends in with this Boss_Key_Dir.
   static std::string BossKeyEndsIn(const std::string& setting) {
-    settings.Boss_Key_Dir = setting;
+    WritableSettings().Boss_Key_Dir = setting;
     EXPECT_EQ(testing_support::RunUntilExit([] { Quit(true); }), 0);
     std::string directory;
     platform::CurrentDirectory(directory);
@@ -95,7 +96,7 @@ TEST_F(ShutdownTest, TheBossKeyEndsInTheRootWhenItsDirectoryIsMissing) {
 TEST_F(ShutdownTest, ASoundErrorEndsTheRunOnlyWhenRaised) {
   CheckSoundError();
   EXPECT_NE(BlockHandle(1), 0) << "nothing happens without an error";
-  soundErrorRaised = true;
+  RaiseSoundError();
   EXPECT_EQ(testing_support::RunUntilExit([] { CheckSoundError(); }), 0);
   ExpectGivenBack();
   EXPECT_TRUE(platform::ConsoleCursorVisible());

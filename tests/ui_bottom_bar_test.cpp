@@ -56,14 +56,14 @@ TEST_F(BottomBarTest, APressCountsStrictlyInsideAnEnabledButton) {
     WritableMouse().DrawY = c.y;
     WritableMouse().LeftDown = c.left;
     WritableMouse().RightDown = c.right;
-    externalMode = c.external;
+    SetExternalMode(c.external, "");
     int16_t result = BottomBarHit(false, false);
     EXPECT_EQ(result, c.result) << c.x << ", " << c.y << (c.right ? " right" : " left");
     if (result > 0) {
       EXPECT_EQ(Ui().ButtonLook[result % 20], kLookPressed);
     }
   }
-  externalMode = false;
+  SetExternalMode(false, "");
 }
 
 TEST_F(BottomBarTest, LooksFollowTheButtonsState) {

@@ -16,6 +16,7 @@
 #include "picture/free_slots.h"
 #include "settings/run_flags.h"
 #include "settings/settings_file.h"
+#include "settings/settings_state_writers.h"
 #include "tests/ui_fixture.h"
 #include "ui/background_picture.h"
 #include "ui/contents_screen.h"
@@ -146,7 +147,7 @@ TEST_F(ContentsScreenTest, TheSameOrAFrozenBackgroundOnlyRestoresTheBand) {
   for (const Case& c : cases) {
     DrawSectionList();
     DrawArticleList();
-    settings.Background_Change = c.change;
+    WritableSettings().Background_Change = c.change;
     DrawBackgroundPicture(c.picture, {});
     EXPECT_EQ(CountColour(kListLeft, 128, 240, 270, 199), 0) << c.name << ": titles left";
     EXPECT_EQ(CountColour(40, 226, 140, 41, 130), 0) << c.name << ": sections left";

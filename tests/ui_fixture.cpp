@@ -140,7 +140,7 @@ void UiTest::TearDown() {
   WritablePositionBar() = {};
   RestartFreeSlots();
   CancelFadeIn();
-  externalMode = false;
+  SetExternalMode(false, "");
   SetDrawPage(0);
   ResetDrawingState();
   ContentLoadTest::TearDown();

@@ -72,8 +72,9 @@ BackgroundPictureState& WritableBackgroundPicture() { return background; }
 
 void DrawBackgroundPicture(int16_t picture, BackgroundSteps steps) {
   HideCursor();
+  const bool sameForAll = !CurrentSettings().Background_Change || Flags().externalMode;
   bool keep = picture == background.lastBackgroundPicture ||
-              (background.backgroundPictureDrawn && (!settings.Background_Change || externalMode));
+              (background.backgroundPictureDrawn && sameForAll);
   if (keep) {
     if (steps.headLineFirst) DrawHeadLine();
     RestoreBand(kBackgroundBandBlock);
@@ -89,7 +90,7 @@ void DrawBackgroundPicture(int16_t picture, BackgroundSteps steps) {
   std::span<uint8_t> work = WorkBuffer();
   uint16_t result = 0;
   StoreToBlock(kWorkBufferBlock, work.data(), kSavedWorkBytes, 0, result);
-  if (!externalMode) {
+  if (!Flags().externalMode) {
     if (steps.fadeFirst) {
       ParkPageTurn();
       FadeOut(kFadePassesPerStep);

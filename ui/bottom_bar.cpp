@@ -65,7 +65,7 @@ bool Inside(const ButtonRect& r, int16_t x, int16_t y) {
 }
 
 bool CountsForRightButton(int button) {
-  return button == 6 || button == 7 || (button == 1 && !externalMode);
+  return button == 6 || button == 7 || (button == 1 && !Flags().externalMode);
 }
 
 }  // namespace

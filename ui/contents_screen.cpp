@@ -191,7 +191,7 @@ void BuildScreens() {
   HideCursor();
   ShowInterfacePicture(0, 0, kIconSheetPicture);
   CutInterfaceImages();
-  if (externalMode) {
+  if (Flags().externalMode) {
     SetDrawColour(0);
     FillRect(0, 0, kExternalClearRight, kExternalClearBottom);
   }

@@ -141,7 +141,7 @@ void ApplyKeys(const ListGeometry& g, int list, std::string& key, int16_t& row) 
 }  // namespace
 
 void SelectListColours() {
-  const uint16_t scheme = settings.colourScheme;
+  const uint16_t scheme = CurrentSettings().colourScheme;
   ListColours = kListColourSchemes[scheme < kListColourSchemes.size() ? scheme : 1];
 }
 
