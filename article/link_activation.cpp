@@ -25,8 +25,8 @@ constexpr uint8_t kMessageColour = 154;
 constexpr uint8_t kErrorColour = 68;
 
 uint16_t FindLabel(const std::string& name) {
-  for (uint16_t k = 1; k <= LabelCount && k < labelTable.names.size(); ++k)
-    if (labelTable.names[k] == name) return k;
+  for (uint16_t k = 1; k <= LabelCount() && k < Labels().names.size(); ++k)
+    if (Labels().names[k] == name) return k;
   return 0;
 }
 

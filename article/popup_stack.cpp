@@ -37,7 +37,7 @@ void CopyVisibleScreen(int block, bool store) {
 }  // namespace
 
 bool PushPopupLevel() {
-  if (lowMemoryMode || popupDepth >= kPopupLevels) return false;
+  if (LowMemoryMode() || popupDepth >= kPopupLevels) return false;
   ++popupDepth;
   HideCursor();
   CopyVisibleScreen(kFirstLevelBlock + popupDepth, true);

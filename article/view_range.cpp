@@ -14,14 +14,14 @@ namespace {
 
 // LabelTable entries, 0 / 0 beyond the table (the end marker's reading).
 uint16_t LabelArticle(int label) {
-  return label >= 1 && label <= LabelCount &&
-                 static_cast<size_t>(label) < labelTable.articles.size()
-             ? labelTable.articles[label]
+  return label >= 1 && label <= LabelCount() &&
+                 static_cast<size_t>(label) < Labels().articles.size()
+             ? Labels().articles[label]
              : 0;
 }
 uint16_t LabelLine(int label) {
-  return label >= 1 && label <= LabelCount && static_cast<size_t>(label) < labelTable.lines.size()
-             ? labelTable.lines[label]
+  return label >= 1 && label <= LabelCount() && static_cast<size_t>(label) < Labels().lines.size()
+             ? Labels().lines[label]
              : 0;
 }
 
@@ -45,7 +45,7 @@ uint16_t PagesFor(int lines) {
 
 void SetArticleRange(uint16_t page) {
   int last = LineCount - 1;
-  for (int k = 1; k <= LabelCount; ++k) {
+  for (int k = 1; k <= LabelCount(); ++k) {
     if (LabelArticle(k) != currentArticle) continue;
     int line = LabelLine(k);
     if (line == 1 && LabelArticle(k + 1) == currentArticle)
@@ -58,7 +58,7 @@ void SetArticleRange(uint16_t page) {
 }
 
 void SetLabelRange(uint16_t label, uint16_t page) {
-  if (label < 1 || label > LabelCount) return;
+  if (label < 1 || label > LabelCount()) return;
   // A label of line 0 (which no displayed line has) opens at line 1.
   int first = std::max<int>(LabelLine(label), 1);
   if (LabelArticle(label + 1) == LabelArticle(label)) {
@@ -70,7 +70,7 @@ void SetLabelRange(uint16_t label, uint16_t page) {
 }
 
 void OpenLabel(uint16_t label, uint16_t page) {
-  if (label < 1 || label > LabelCount) return;
+  if (label < 1 || label > LabelCount()) return;
   uint16_t article = LabelArticle(label);
   if (!ArticleLoaded(article)) LoadText(article, true, true);
   SetLabelRange(label, page);

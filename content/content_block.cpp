@@ -54,7 +54,7 @@ std::span<const uint8_t> ReadHeaderWindow() {
   platform::File file;
   if (file.OpenRead(platform::IssueFilePath()) != 0) RefuseIssue(kIssueOpenFailure);
   std::span<uint8_t> window = WorkBuffer().first(kHeaderWindowBytes);
-  if (ContentBlockBytes < kHeaderWindowBytes || file.Seek(ContentOffset) != 0 ||
+  if (ContentBlockBytes() < kHeaderWindowBytes || file.Seek(ContentOffset()) != 0 ||
       file.ReadExact(window.data(), kHeaderWindowBytes) != 0)
     RefuseIssue(kIssueReadFailure);
   ScrambleBytes(window);
@@ -123,11 +123,11 @@ void LoadContent() {
   std::span<const uint8_t> window = ReadHeaderWindow();
   ContentHeader header;
   std::string error;
-  if (!ParseContentHeader(window, ContentBlockBytes, header, error)) RefuseIssue(error);
+  if (!ParseContentHeader(window, ContentBlockBytes(), header, error)) RefuseIssue(error);
   TakeHeader(std::move(header));
   platform::ConsoleWriteLine(" OK");
 
-  const uint32_t palette = ContentOffset + Header().PaletteStart();
+  const uint32_t palette = ContentOffset() + Header().PaletteStart();
   LoadPalette(palette);
   if (!LoadCursors(palette + kPaletteBytes)) StopForConventionalMemory(false);
   for (uint16_t i = 1; i <= ArticleCount(); ++i) content.ArticleOrder[i] = i;
@@ -189,7 +189,7 @@ IssueRange ArticleTextRange(int article) {
   const ContentHeader& h = content.header;
   const uint32_t start = h.Articles[article - 1].articleOffset;
   const uint32_t end = article < ArticleCount() ? h.Articles[article].articleOffset : h.textsEnd;
-  return {ContentOffset + h.TextBase + start, end - start};
+  return {ContentOffset() + h.TextBase + start, end - start};
 }
 
 bool EmbeddedFileRange(int file, IssueRange& range) {
@@ -198,7 +198,7 @@ bool EmbeddedFileRange(int file, IssueRange& range) {
   const uint32_t start = h.fileOffset[file - 1];
   const uint32_t end = h.fileOffset[file];
   if (start == end) return false;
-  range = {ContentOffset + h.FilesBase() + start, end - start};
+  range = {ContentOffset() + h.FilesBase() + start, end - start};
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "content/content_state_writers.h"
 #include "graphics/frame_window.h"
 #include "graphics/screen.h"
 #include "platform/console.h"
@@ -10,9 +11,9 @@
 #include "platform/extended_memory.h"
 #include "platform/video.h"
 
-bool lowMemoryMode = false;
-
 namespace {
+
+bool lowMemoryMode = false;
 
 // The block table: entry n holds the handle of block n (entry 0 unused).
 std::array<uint16_t, kStoreBlocks + 1> blockTable{};
@@ -83,6 +84,10 @@ void Report(bool done, uint16_t& result) {
 }
 
 }  // namespace
+
+bool LowMemoryMode() { return lowMemoryMode; }
+
+bool& WritableLowMemoryMode() { return lowMemoryMode; }
 
 void StartExtendedStore() {
   if (!XmsPresent()) {

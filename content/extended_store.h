@@ -20,8 +20,9 @@ constexpr uint32_t kLowMemoryModeKb = kSmallStoreBlocks * kSmallBlockKb;  // 1,1
 constexpr uint32_t kFullModeKb =
     kLowMemoryModeKb + (kStoreBlocks - kSmallStoreBlocks) * kScreenBlockKb;  // 2,752
 
-// Low-memory mode: blocks 19 to 23 do not exist (no screen stack).
-extern bool lowMemoryMode;
+// lowMemoryMode, chosen by StartExtendedStore: blocks 19 to 23 do not exist
+// (no screen stack).
+bool LowMemoryMode();
 
 // Start-up of the store: checks the driver and the free extended memory,
 // chooses the mode, allocates the blocks and logs it all on the console.

@@ -5,8 +5,10 @@
 #include "platform/exit.h"
 #include "platform/files.h"
 
-uint32_t ContentOffset = 0;
-uint32_t ContentBlockBytes = 0;
+namespace {
+uint32_t contentOffset = 0;
+uint32_t contentBlockBytes = 0;
+}  // namespace
 
 const char* const kIssueOpenFailure = "Nem tudom el\x82rni az .exe file-t.";
 const char* const kIssueReadFailure = "Hiba az .exe file olvas\xA0s\xA0n\xA0l.";
@@ -26,6 +28,9 @@ bool ContentBlockBounds(uint32_t fileBytes, std::span<const uint8_t> trailer,
   return true;
 }
 
+uint32_t ContentOffset() { return contentOffset; }
+uint32_t ContentBlockBytes() { return contentBlockBytes; }
+
 void SetContentOffset() {
   platform::File file;
   uint32_t size = 0;
@@ -37,7 +42,7 @@ void SetContentOffset() {
     RefuseIssue(kIssueReadFailure);
   file.Close();
   std::string error;
-  if (!ContentBlockBounds(size, trailer, ContentOffset, ContentBlockBytes, error))
+  if (!ContentBlockBounds(size, trailer, contentOffset, contentBlockBytes, error))
     RefuseIssue(error);
 }
 

@@ -7,8 +7,10 @@
 #include <span>
 #include <string>
 
-extern uint32_t ContentOffset;       // position of the ContentBlock in the IssueFile
-extern uint32_t ContentBlockBytes;   // its length, up to the trailer
+// Where SetContentOffset found the ContentBlock: its position in the
+// IssueFile and its length, up to the trailer. 0 before.
+uint32_t ContentOffset();
+uint32_t ContentBlockBytes();
 
 // The loaders' messages for an IssueFile that cannot be opened or read.
 extern const char* const kIssueOpenFailure;   // "Nem tudom elérni az .exe file-t."

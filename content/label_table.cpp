@@ -10,10 +10,10 @@
 #include "platform/exit.h"
 #include "platform/files.h"
 
-LabelTable labelTable;
-uint16_t LabelCount = 0;
-
 namespace {
+
+LabelTable labelTable;
+uint16_t labelCount = 0;
 
 const std::string kRefusal = "Hib\xA0s hipertext adatb\xA0zis: ";
 // A label takes three lines of at least one character and CR LF each.
@@ -51,6 +51,9 @@ void ReserveTable(uint32_t entries, uint32_t bytes) {
 }
 
 }  // namespace
+
+const LabelTable& Labels() { return labelTable; }
+uint16_t LabelCount() { return labelCount; }
 
 bool ParseLabelDatabase(std::span<const uint8_t> bytes, uint32_t articleCount,
                         std::vector<LabelEntry>& labels, std::string& error) {
@@ -93,7 +96,7 @@ void LoadLabelTable() {
   uint32_t count = static_cast<uint32_t>(labels.size());
   CheckConventionalMemory(count * kLabelBytes, false);
   ReserveTable(count, count * kLabelBytes);
-  LabelCount = static_cast<uint16_t>(count);
+  labelCount = static_cast<uint16_t>(count);
   for (uint32_t k = 1; k <= count; ++k) {
     labelTable.names[k] = labels[k - 1].name;
     labelTable.articles[k] = labels[k - 1].article;
@@ -109,12 +112,12 @@ void ReserveExternalLabelTable() {
   constexpr uint32_t kBytes = kExternalLabelEntries * kLabelBytes;
   CheckConventionalMemory(kBytes, false);
   ReserveTable(kExternalLabelEntries, kBytes);
-  LabelCount = 0;
+  labelCount = 0;
 }
 
 void FreeLabelTable() {
   platform::ReleaseConventional(reservedBytes);
   reservedBytes = 0;
   labelTable = {};
-  LabelCount = 0;
+  labelCount = 0;
 }

@@ -22,8 +22,10 @@ struct LabelTable {
   std::vector<uint16_t> articles;
   std::vector<uint16_t> lines;
 };
-extern LabelTable labelTable;
-extern uint16_t LabelCount;   // N
+// The table as loaded or reserved, and its count N of labels. Only the
+// operations below change them.
+const LabelTable& Labels();
+uint16_t LabelCount();
 
 struct LabelEntry {
   std::string name;            // at most 16 characters

@@ -6,8 +6,6 @@
 #include "platform/conventional_memory.h"
 #include "platform/exit.h"
 
-uint16_t maxTextLines = 0;
-
 namespace {
 
 std::vector<uint8_t> workBuffer;
@@ -65,7 +63,6 @@ void ReserveLineTables(bool largeMode) {
   CheckConventionalMemory(2u * lines * sizeof(uint32_t), largeMode);
   Reserve(lineStarts, lines, largeMode);
   Reserve(lineEnds, lines, largeMode);
-  maxTextLines = lines;
 }
 
 void ReleaseSharedBuffers() {
@@ -75,6 +72,8 @@ void ReleaseSharedBuffers() {
   Release(lineStarts);
   Release(lineEnds);
 }
+
+uint16_t MaxTextLines() { return static_cast<uint16_t>(lineStarts.size()); }
 
 std::span<uint8_t> WorkBuffer() { return workBuffer; }
 std::span<uint8_t> ImageBuffer() { return imageBuffer; }

@@ -21,8 +21,9 @@ void CheckConventionalMemory(uint32_t bytes, bool largeMode);
 // refused.
 [[noreturn]] void StopForConventionalMemory(bool largeMode);
 
-// The line-table capacity: 5,000 or 16,000 once reserved.
-extern uint16_t maxTextLines;
+// maxTextLines, the capacity of the line tables: 5,000 or 16,000 once
+// reserved, 0 before and after.
+uint16_t MaxTextLines();
 
 // Checks 114,918 free bytes, then reserves the work buffer, the image buffer
 // and the head-line buffer. Ends the program when memory is short.

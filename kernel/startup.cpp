@@ -164,11 +164,10 @@ void StartMagazine() {
   WriteHeading();
   SetContentOffset();
   ReserveSharedBuffers();
-  maxTextLines = 0;
   const Switches line = ReadProgramSwitches();
   TakeExternalMode(line);
   StartCDPlayer();
-  if (maxTextLines == 0) ReserveLineTables(false);
+  if (MaxTextLines() == 0) ReserveLineTables(false);
   SaveConsolePalette();
   StartExtendedStore();
   InitialiseUserInterface();

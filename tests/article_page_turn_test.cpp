@@ -7,6 +7,7 @@
 #include <set>
 #include <vector>
 
+#include "content/content_state_writers.h"
 #include "content/extended_store.h"
 #include "graphics/drawing_state.h"
 #include "graphics/palette_fades.h"
@@ -102,7 +103,7 @@ class PageTurnEffectTest : public ::testing::Test {
   void SetUp() override {
     testing_support::StartHeadless();
     platform::SetXmsBudget(true, 4096);
-    lowMemoryMode = true;
+    WritableLowMemoryMode() = true;
     AllocateStore();
     InstallTickHandler();
     WritableSettings() = Settings{};

@@ -120,8 +120,8 @@ class DemoRenderTest : public content_testing::ContentLoadTest {
   }
 
   static uint16_t LabelNamed(const std::string& name) {
-    for (uint16_t k = 1; k <= LabelCount; ++k)
-      if (labelTable.names[k] == name) return k;
+    for (uint16_t k = 1; k <= LabelCount(); ++k)
+      if (Labels().names[k] == name) return k;
     return 0;
   }
 

@@ -59,7 +59,7 @@ TEST_F(ContentBlockTest, LoadsTheTablesOfAnIssue) {
   EXPECT_EQ(RowOf("Loading Mouse cursors... OK"), row + 2);
   EXPECT_EQ(RowOf("Loading Hyper Text Database... OK"), row + 3);
 
-  EXPECT_EQ(ContentOffset, 5000u);
+  EXPECT_EQ(ContentOffset(), 5000u);
   const ContentHeader& h = Header();
   EXPECT_EQ(h.IssueName, "TAVIRON4");
   EXPECT_EQ(h.FileStem, "TAV");
@@ -94,7 +94,7 @@ TEST_F(ContentBlockTest, LoadsTheTablesOfAnIssue) {
   IssueRange file;
   ASSERT_TRUE(EmbeddedFileRange(13, file));
   EXPECT_EQ(ReadRange(file), c.files[12]);
-  EXPECT_EQ(file.position, ContentOffset + h.FilesBase() + h.fileOffset[12]);
+  EXPECT_EQ(file.position, ContentOffset() + h.FilesBase() + h.fileOffset[12]);
   EXPECT_FALSE(EmbeddedFileRange(1, file));    // length 0
   EXPECT_FALSE(EmbeddedFileRange(22, file));   // beyond F
   EXPECT_FALSE(EmbeddedFileRange(0, file));

@@ -3,6 +3,7 @@
 #include "content/content_block.h"
 #include "content/content_header.h"
 #include "content/content_layout.h"
+#include "content/content_state_writers.h"
 #include "content/extended_store.h"
 #include "content/issue_file.h"
 #include "content/label_table.h"
@@ -37,7 +38,7 @@ void ContentLoadTest::SetUp() {
   WritableSettings() = Settings{};
   ReserveSharedBuffers();
   platform::SetXmsBudget(true, 4096);
-  lowMemoryMode = true;
+  WritableLowMemoryMode() = true;
   AllocateStore();
   issuePath = testing_support::MakeTempDir() + "issue.exe";
 }

@@ -38,7 +38,7 @@ class ContentRobustnessTest : public ContentLoadTest {
       ASSERT_EQ(*exit, 0) << what;
         return;
     }
-    uint64_t start = ContentOffset, end = start + ContentBlockBytes;
+    uint64_t start = ContentOffset(), end = start + ContentBlockBytes();
     ASSERT_LE(end + kTrailerBytes, file.size()) << what;
     auto inside = [&](IssueRange r) { return r.position >= start && r.position + r.length <= end; };
     const ContentHeader& loaded = Header();
@@ -50,11 +50,11 @@ class ContentRobustnessTest : public ContentLoadTest {
       }
     }
     ASSERT_LE(uint64_t{loaded.TextBase} + loaded.textsEnd + 4656 + loaded.fileOffset.back(),
-              ContentBlockBytes)
+              ContentBlockBytes())
         << what;
-    for (int k = 1; k <= LabelCount; ++k) {
-      ASSERT_GE(labelTable.articles[k], 1) << what;
-      ASSERT_LE(labelTable.articles[k], ArticleCount()) << what;
+    for (int k = 1; k <= LabelCount(); ++k) {
+      ASSERT_GE(Labels().articles[k], 1) << what;
+      ASSERT_LE(Labels().articles[k], ArticleCount()) << what;
     }
   }
 

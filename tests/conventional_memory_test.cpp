@@ -43,7 +43,6 @@ class ConventionalMemoryTest : public ::testing::Test {
     ReleaseSharedBuffers();
     platform::ReleaseConventional(held);
     held = 0;
-    maxTextLines = 0;
   }
   // Takes from the budget so that exactly bytes stay free.
   void LeaveFree(uint32_t bytes) {
@@ -111,13 +110,13 @@ TEST_F(ConventionalMemoryTest, LineTablesFollowTheMode) {
     FreshConsole();
     uint32_t bytes = 2u * c.lines * 4;
     LeaveFree(bytes);
-    maxTextLines = 0;
     EXPECT_EQ(RunUntilExit([&] { ReserveLineTables(c.large); }), std::nullopt);
-    EXPECT_EQ(maxTextLines, c.lines);
+    EXPECT_EQ(MaxTextLines(), c.lines);
     EXPECT_EQ(LineStartTable().size(), c.lines);
     EXPECT_EQ(LineEndTable().size(), c.lines);
     EXPECT_EQ(platform::FreeConventionalBytes(), 0u);
     GiveBack();
+    EXPECT_EQ(MaxTextLines(), 0) << "the tables are given back";
 
     FreshConsole();
     LeaveFree(bytes - 1);

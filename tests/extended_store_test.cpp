@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "content/content_state_writers.h"
 #include "graphics/frame_window.h"
 #include "input/keyboard_handler.h"
 #include "platform/console.h"
@@ -64,7 +65,7 @@ class ExtendedStoreTest : public ::testing::Test {
   }
   void TearDown() override {
     FreeStore();
-    lowMemoryMode = false;
+    WritableLowMemoryMode() = false;
     SelectWindow(0);
     const platform::Options& options = platform::ActiveOptions();
     platform::SetXmsBudget(options.xmsPresent, options.xmsKb);
@@ -73,7 +74,7 @@ class ExtendedStoreTest : public ::testing::Test {
     platform::SetXmsBudget(present, kilobytes);
   }
   static void AllocateFullStore() {
-    lowMemoryMode = false;
+    WritableLowMemoryMode() = false;
     AllocateStore();
   }
 };
@@ -92,7 +93,7 @@ TEST_F(ExtendedStoreTest, StartUpChoosesTheModeByTheFreeMemory) {
     testing_support::StartHeadless();
     platform::ConsoleTextColour(platform::kLightGreen);
     SetBudget(c.freeKb);
-    lowMemoryMode = !c.low;
+    WritableLowMemoryMode() = !c.low;
     auto exit = RunUntilExit(StartExtendedStore);
 
     EXPECT_EQ(RowBytes(1), "Total Free XMS Memory : " + std::to_string(c.freeKb) + " KB");
@@ -106,7 +107,7 @@ TEST_F(ExtendedStoreTest, StartUpChoosesTheModeByTheFreeMemory) {
       continue;
     }
     ASSERT_EQ(exit, std::nullopt);
-    EXPECT_EQ(lowMemoryMode, c.low);
+    EXPECT_EQ(LowMemoryMode(), c.low);
     int lowRow = RowOf(lowLine);
     EXPECT_EQ(lowRow, c.low ? 2 : 0);
     if (c.low) {
@@ -137,7 +138,7 @@ TEST_F(ExtendedStoreTest, StartUpWithoutADriverStops) {
 TEST_F(ExtendedStoreTest, RefusedAllocationClearsTheScreenAndGivesBackWhatItGot) {
   SetBudget(1100);
   platform::ConsoleWriteLine("earlier log line");
-  lowMemoryMode = true;
+  WritableLowMemoryMode() = true;
   EXPECT_EQ(RunUntilExit(AllocateStore), 0);
   EXPECT_EQ(RowOf("earlier log line"), 0);
   EXPECT_EQ(RowBytes(1), "Sikertelen XMS mem\xA2ria foglal\xA0s!");
@@ -267,7 +268,7 @@ TEST_F(ExtendedStoreTest, RefusedCopyEndsWithTheDriversResult) {
     for (bool fetch : {false, true}) {
       SCOPED_TRACE(testing::Message() << c.what << (fetch ? ", fetch" : ", store"));
       testing_support::StartHeadless();
-      lowMemoryMode = c.lowMode;
+      WritableLowMemoryMode() = c.lowMode;
       AllocateStore();
       InstallKeyboardHandler();
       ASSERT_TRUE(platform::SetGraphicsMode());

@@ -69,27 +69,27 @@ TEST_F(LabelTableTest, LoadsTheTableWithItsEndMarker) {
   IssueContents c = SmallIssue();
   c.files[19] = LabelDatabase({{"intro", 1, 0}, {"seventeen-chars-x", 2, 5}, {"end", 5, 3}});
   ASSERT_EQ(Load(testing_support::BareIssueBytes(c)), std::nullopt) << platform::ConsoleText();
-  EXPECT_EQ(LabelCount, 3);
-  ASSERT_EQ(labelTable.names.size(), 4u);
-  ASSERT_EQ(labelTable.articles.size(), 5u);
-  ASSERT_EQ(labelTable.lines.size(), 5u);
-  EXPECT_EQ(labelTable.names[1], "intro");
-  EXPECT_EQ(labelTable.names[2], "seventeen-chars-");
-  EXPECT_EQ(labelTable.articles[3], 5);
-  EXPECT_EQ(labelTable.lines[3], 3);
+  EXPECT_EQ(LabelCount(), 3);
+  ASSERT_EQ(Labels().names.size(), 4u);
+  ASSERT_EQ(Labels().articles.size(), 5u);
+  ASSERT_EQ(Labels().lines.size(), 5u);
+  EXPECT_EQ(Labels().names[1], "intro");
+  EXPECT_EQ(Labels().names[2], "seventeen-chars-");
+  EXPECT_EQ(Labels().articles[3], 5);
+  EXPECT_EQ(Labels().lines[3], 3);
   // Behind the last label: article 0, line 0.
-  EXPECT_EQ(labelTable.articles[4], 0);
-  EXPECT_EQ(labelTable.lines[4], 0);
+  EXPECT_EQ(Labels().articles[4], 0);
+  EXPECT_EQ(Labels().lines[4], 0);
 }
 
 TEST_F(LabelTableTest, AnEmptyDatabaseHasOnlyTheEndMarker) {
   IssueContents c = SmallIssue();
   c.files[19] = LabelDatabase({});
   ASSERT_EQ(Load(testing_support::BareIssueBytes(c)), std::nullopt) << platform::ConsoleText();
-  EXPECT_EQ(LabelCount, 0);
-  ASSERT_EQ(labelTable.articles.size(), 2u);
-  EXPECT_EQ(labelTable.articles[1], 0);
-  EXPECT_EQ(labelTable.lines[1], 0);
+  EXPECT_EQ(LabelCount(), 0);
+  ASSERT_EQ(Labels().articles.size(), 2u);
+  EXPECT_EQ(Labels().articles[1], 0);
+  EXPECT_EQ(Labels().lines[1], 0);
   EXPECT_NE(content_testing::RowOf("Loading Hyper Text Database... OK"), 0);
 }
 
@@ -122,11 +122,11 @@ TEST_F(LabelTableTest, RefusesADatabaseItCannotUse) {
 
 TEST_F(LabelTableTest, ExternalModeReservesAnEmptyTableOf500) {
   ReserveExternalLabelTable();
-  EXPECT_EQ(LabelCount, 0);
-  EXPECT_EQ(labelTable.names.size(), 501u);
-  EXPECT_EQ(labelTable.articles.size(), 501u);
-  EXPECT_EQ(labelTable.lines.size(), 501u);
-  EXPECT_EQ(labelTable.articles[1], 0);
+  EXPECT_EQ(LabelCount(), 0);
+  EXPECT_EQ(Labels().names.size(), 501u);
+  EXPECT_EQ(Labels().articles.size(), 501u);
+  EXPECT_EQ(Labels().lines.size(), 501u);
+  EXPECT_EQ(Labels().articles[1], 0);
 }
 
 }  // namespace
