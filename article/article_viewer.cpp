@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "article/article_state_writers.h"
 #include "article/link_activation.h"
 #include "article/location_history.h"
 #include "article/markup.h"
@@ -31,9 +32,9 @@
 #include "ui/message_box.h"
 #include "ui/ui_state.h"
 
-ViewerState viewer;
-
 namespace {
+
+ViewerState viewer;
 
 constexpr int16_t kContentsBackground = 13;
 constexpr uint16_t kFindCommand = 1;
@@ -61,7 +62,7 @@ bool Enter(uint16_t article, const std::string& startLabel) {
   ClearKeyText();
   if (!Flags().externalMode && !ArticleLoaded(article)) LoadText(article, true, true);
   StartHistory(article);
-  if (int picture = 0; PictureOnlyArticle(textWindow, picture)) {
+  if (int picture = 0; PictureOnlyArticle(CurrentText(), picture)) {
     ShowPictureArticle(picture);
     return false;
   }
@@ -88,7 +89,7 @@ void Leave() {
   SetScreenMode(kContentsScreen);
   viewer.selection = 0;
   viewer.popupOpen = false;
-  history.depth = 0;
+  EndHistory();
   if (!Flags().externalMode) {
     DrawBackgroundPicture(kContentsBackground, {.fadeFirst = true, .headLineFirst = true});
     DrawSectionList();
@@ -110,13 +111,16 @@ void Leave() {
 
 }  // namespace
 
+const ViewerState& Viewer() { return viewer; }
+ViewerState& WritableViewer() { return viewer; }
+
 void UpdateViewerButtons() {
   EnableAllButtons();
   if (Flags().externalMode)
     for (int button : {kMusicButton, kContentsButton, kSaveButton, kPictureButton})
       DisableButton(button);
-  if (viewRange.CurrentPage <= 1) DisableButton(kPreviousButton);
-  if (viewRange.CurrentPage >= LastPageNumber()) DisableButton(kNextButton);
+  if (View().CurrentPage <= 1) DisableButton(kPreviousButton);
+  if (View().CurrentPage >= LastPageNumber()) DisableButton(kNextButton);
   RedrawBottomBar();
 }
 

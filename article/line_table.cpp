@@ -4,33 +4,39 @@
 #include <span>
 #include <string>
 
+#include "article/article_state_writers.h"
 #include "article/markup.h"
 #include "article/text_error.h"
 #include "article/text_window.h"
 #include "content/shared_buffers.h"
 
-uint16_t LineCount = 0;
+namespace {
+uint16_t entryCount = 0;
+}  // namespace
+
+const uint16_t& article_detail::lineCount = entryCount;
+uint16_t& WritableLineCount() { return entryCount; }
 
 uint32_t LineStart(int line) {
   std::span<uint32_t> starts = LineStartTable();
-  return line >= 1 && line <= LineCount ? starts[line - 1] : 0;
+  return line >= 1 && line <= entryCount ? starts[line - 1] : 0;
 }
 
 uint32_t LineEnd(int line) {
   std::span<uint32_t> ends = LineEndTable();
-  return line >= 1 && line <= LineCount ? ends[line - 1] : 0;
+  return line >= 1 && line <= entryCount ? ends[line - 1] : 0;
 }
 
 void BuildLineTable() {
   std::span<uint32_t> starts = LineStartTable();
   std::span<uint32_t> ends = LineEndTable();
   size_t capacity = std::min(starts.size(), ends.size());
-  LineCount = 0;
+  entryCount = 0;
   if (capacity == 0) return;
 
   // n counts the lines so far; a label line takes no entry (the line
   // before it keeps its own end).
-  uint32_t length = textWindow.Length();
+  uint32_t length = CurrentText().Length();
   size_t n = 1;
   starts[0] = 1;
   bool afterLabel = ReadTextByte(1) == kLabelLineMark;
@@ -48,6 +54,6 @@ void BuildLineTable() {
     starts[n] = i + 2;
     ++n;
   }
-  LineCount = static_cast<uint16_t>(n);
+  entryCount = static_cast<uint16_t>(n);
   if (n > 0) ends[n - 1] = starts[n - 1];
 }

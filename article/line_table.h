@@ -7,7 +7,14 @@
 
 #include <cstdint>
 
-extern uint16_t LineCount;
+namespace article_detail {
+// The count itself lives in line_table.cpp; this read-only view lets the
+// page layout read it inline.
+extern const uint16_t& lineCount;
+}  // namespace article_detail
+
+// Entries of the table: the displayed lines and the tail.
+inline uint16_t LineCount() { return article_detail::lineCount; }
 
 // Position of the first and of the last byte of line n (the last is the
 // byte before its CR; an empty line ends one before it starts); 0 for a

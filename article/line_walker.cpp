@@ -249,8 +249,8 @@ LineWalkError WalkLine(const TextView& text, const TextLine& line, const LinePla
 }
 
 LineWalkError WalkLine(int line, const LinePlacement& placement, PageWalk& page, LineWalk& walk) {
-  if (line >= 1 && line < LineCount)
-    return WalkLine(textWindow, {LineStart(line), LineEnd(line)}, placement, page, walk);
+  if (line >= 1 && line < LineCount())
+    return WalkLine(CurrentText(), {LineStart(line), LineEnd(line)}, placement, page, walk);
   walk = LineWalk{};
   return LineWalkError::None;
 }

@@ -1,5 +1,6 @@
 #include "article/link_activation.h"
 
+#include "article/article_state_writers.h"
 #include "article/link_highlight.h"
 #include "article/location_history.h"
 #include "article/markup.h"
@@ -20,6 +21,8 @@
 #include "ui/message_box.h"
 
 namespace {
+
+ViewerState& viewer = WritableViewer();
 
 constexpr uint8_t kMessageColour = 154;
 constexpr uint8_t kErrorColour = 68;
@@ -54,7 +57,7 @@ void ShowLabel(uint16_t label, uint16_t page, bool asPopup) {
   DrawHeadLine();
   UpdateViewerButtons();
   TakeBackgroundNumber();
-  RenderPage(viewRange.CurrentPage, 0, 0, PageKind::Main);
+  RenderPage(View().CurrentPage, 0, 0, PageKind::Main);
   CompleteFadeIn();
 }
 
@@ -75,9 +78,9 @@ void OpenArticle(uint16_t page) {
   SetArticleRange(page);
   TakeBackgroundNumber();
   UseHiddenPage();
-  DrawBackgroundPicture(sectionBackground, {.fadeFirst = true, .headLineFirst = true});
+  DrawBackgroundPicture(SectionBackground(), {.fadeFirst = true, .headLineFirst = true});
   UseVisiblePage();
-  RenderPage(viewRange.CurrentPage, 0, 0, PageKind::MainBackgroundDrawn);
+  RenderPage(View().CurrentPage, 0, 0, PageKind::MainBackgroundDrawn);
   viewer.popupOpen = false;
   viewer.barUpdatePending = true;
 }
@@ -104,8 +107,8 @@ void ActivateLink(int entry, std::string target, Activation how, uint16_t page,
       if (!byEscOrSpace) MissingLabel(target);
     } else {
       if (asPopup && !viewer.popupOpen) DisableButton(kPictureButton);
-      if (how != Activation::HistoryStep) PushLocation(viewRange.CurrentPage);
-      history.current = target;
+      if (how != Activation::HistoryStep) PushLocation(View().CurrentPage);
+      SetCurrentLocation(target);
       viewer.currentLabel = target.substr(0, kLabelTextChars);
       ShowLabel(label, how == Activation::HistoryStep ? page : 1, asPopup);
       redrawn = true;
@@ -127,13 +130,13 @@ void GoBack(bool prepareOnly, bool byEscOrSpace) {
   const uint16_t article = OpeningViewArticle(to.name);
   if (article) {
     if (!ArticleLoaded(article)) LoadText(article, true, true);
-    history.current = to.name;
+    SetCurrentLocation(to.name);
     viewer.currentLabel.clear();
   }
   if (prepareOnly) {
     // The location under the pop-up is current again, so that the jump
     // about to be made puts it on the history, not the pop-up's label.
-    history.current = to.name;
+    SetCurrentLocation(to.name);
     if (article) {
       SetArticleRange(to.page);
     } else if (uint16_t label = FindLabel(to.name)) {

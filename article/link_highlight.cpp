@@ -21,7 +21,7 @@ constexpr std::pair<uint8_t, uint8_t> kButtonColours[] = {{127, 71}};
 
 // The entries of the chain `entry` belongs to, as a first and last entry.
 std::pair<int, int> ChainOf(int entry) {
-  switch (pageLinks.entries[entry - 1].role) {
+  switch (PageLinks().entries[entry - 1].role) {
     case kFirstOfTwo: return {entry, entry + 1};
     case kSecondOfTwo: return {entry - 1, entry};
     case kFirstOfThree: return {entry, entry + 2};
@@ -43,12 +43,13 @@ void Recolour(const PageLink& link, const std::pair<uint8_t, uint8_t> (&colours)
 }  // namespace
 
 void HighlightLink(int entry, bool on) {
-  if (entry < 1 || entry > pageLinks.count) return;
+  const PageLinkTable& links = PageLinks();
+  if (entry < 1 || entry > links.count) return;
   const DrawPageScope visiblePage(0);
   HideCursor();
   auto [first, last] = ChainOf(entry);
-  for (int k = std::max(first, 1); k <= std::min(last, pageLinks.count); ++k) {
-    const PageLink& link = pageLinks.entries[k - 1];
+  for (int k = std::max(first, 1); k <= std::min(last, links.count); ++k) {
+    const PageLink& link = links.entries[k - 1];
     if (link.button)
       Recolour(link, kButtonColours, on);
     else

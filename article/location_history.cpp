@@ -2,7 +2,14 @@
 
 #include <algorithm>
 
+#include "article/article_state_writers.h"
+
+namespace {
 LocationHistory history;
+}  // namespace
+
+const LocationHistory& History() { return history; }
+LocationHistory& WritableHistory() { return history; }
 
 std::string OpeningViewName(uint16_t article) { return "@" + std::to_string(article); }
 
@@ -35,3 +42,7 @@ const Location* PopLocation() {
   if (history.depth == 0) return nullptr;
   return &history.entries[history.depth];
 }
+
+void SetCurrentLocation(const std::string& name) { history.current = name; }
+
+void EndHistory() { history.depth = 0; }

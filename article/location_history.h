@@ -22,7 +22,7 @@ struct LocationHistory {
   int depth = 0;
   std::string current;  // the name of the location on screen
 };
-extern LocationHistory history;
+const LocationHistory& History();
 
 // The name of article n's opening view.
 std::string OpeningViewName(uint16_t article);
@@ -37,3 +37,7 @@ void PushLocation(uint16_t page);
 // One step back: the location to return to, or nullptr when the reader
 // goes back beyond the opening view (depth 0).
 const Location* PopLocation();
+// The location on screen is now `name` (an opening-view or a label name).
+void SetCurrentLocation(const std::string& name);
+// The viewer is left: no location is kept (depth 0).
+void EndHistory();

@@ -9,12 +9,12 @@
 
 namespace {
 
-bool TwoColumns() { return viewRange.ColumnMode == Columns::Two; }
+bool TwoColumns() { return View().ColumnMode == Columns::Two; }
 
 bool GoToPage(int page) {
   auto target = static_cast<uint16_t>(page);
-  if (target == viewRange.CurrentPage) return false;
-  viewRange.CurrentPage = target;
+  if (target == View().CurrentPage) return false;
+  TurnToPage(target);
   return true;
 }
 
@@ -23,9 +23,9 @@ bool GoToPage(int page) {
 PageLines LinesOfPage(uint16_t page) {
   int perScreen = TwoColumns() ? 2 * kRowsPerColumn : kRowsPerColumn;
   PageLines lines;
-  lines.first = viewRange.ViewFirst + kRowsPerColumn * (std::max<int>(page, 1) - 1);
+  lines.first = View().ViewFirst + kRowsPerColumn * (std::max<int>(page, 1) - 1);
   lines.last =
-      std::min({lines.first + perScreen - 1, static_cast<int>(viewRange.ViewLast), LineCount - 1});
+      std::min({lines.first + perScreen - 1, static_cast<int>(View().ViewLast), LineCount() - 1});
   return lines;
 }
 
@@ -58,20 +58,20 @@ RowCursor StartRow(const LinePlacement& placement, const LinePrefix& prefix) {
 }
 
 uint16_t LastPageNumber() {
-  return TwoColumns() ? std::max(1, viewRange.PageCount - 1) : viewRange.PageCount;
+  return TwoColumns() ? std::max(1, View().PageCount - 1) : View().PageCount;
 }
 
 uint16_t IndicatedPage(uint16_t page) {
-  return TwoColumns() ? std::min<uint16_t>(page + 1, viewRange.PageCount) : page;
+  return TwoColumns() ? std::min<uint16_t>(page + 1, View().PageCount) : page;
 }
 
 bool PreviousPage() {
   int step = TwoColumns() && CurrentSettings().Turn_Over_Pages ? 2 : 1;
-  return GoToPage(std::max(1, viewRange.CurrentPage - step));
+  return GoToPage(std::max(1, View().CurrentPage - step));
 }
 
 bool NextPage() {
-  int page = viewRange.CurrentPage;
+  int page = View().CurrentPage;
   if (TwoColumns() && CurrentSettings().Turn_Over_Pages)
     return GoToPage(page + 1 <= LastPageNumber() ? page + 2 : page);
   return GoToPage(std::min(page + 1, static_cast<int>(LastPageNumber())));
@@ -214,8 +214,8 @@ PopupBox MeasurePopup(const TextView& text, std::span<const TextLine> lines) {
 
 PopupBox MeasurePopup() {
   std::vector<TextLine> lines;
-  const int last = std::min<int>(viewRange.ViewLast, LineCount - 1);
-  for (int line = viewRange.ViewFirst; line <= last; ++line)
+  const int last = std::min<int>(View().ViewLast, LineCount() - 1);
+  for (int line = View().ViewFirst; line <= last; ++line)
     lines.push_back({LineStart(line), LineEnd(line)});
-  return MeasurePopup(textWindow, lines);
+  return MeasurePopup(CurrentText(), lines);
 }

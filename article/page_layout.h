@@ -79,7 +79,7 @@ struct RowCursor {
 // of style 1 or 2 gives L = 2 or 4.
 RowCursor StartRow(const LinePlacement& placement, const LinePrefix& prefix);
 
-// Page turns on viewRange.CurrentPage, with Turn_Over_Pages for two-column
+// Page turns on the ViewRange's CurrentPage, with Turn_Over_Pages for two-column
 // ranges; true when the page changed (the viewer then redraws).
 bool PreviousPage();
 bool NextPage();

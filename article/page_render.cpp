@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "article/line_table.h"
 #include "article/line_walker.h"
@@ -30,8 +31,9 @@
 #include "ui/head_line_images.h"
 #include "ui/position_bar.h"
 
-std::string SearchText;
 namespace {
+
+std::string searchText;  // SearchText
 
 // The page indicator, over the head line's page counter: "03/12" at
 // x = 480; a longer one ends where that does and reaches further left.
@@ -79,15 +81,15 @@ struct PageDrawing {
 void FindMatch(int line, PageDrawing& d) {
   d.lineStart = LineStart(line);
   d.matchFrom = 0;
-  if (SearchText.empty()) return;
+  if (searchText.empty()) return;
   std::string bytes;
   uint32_t end = LineEnd(line);
   for (uint32_t p = d.lineStart; p <= end && bytes.size() < kSearchedLineBytes; ++p)
     bytes += static_cast<char>(ReadTextByte(p));
-  size_t at = UpperCase(bytes).find(SearchText);
+  size_t at = UpperCase(bytes).find(searchText);
   if (at == std::string::npos) return;
   d.matchFrom = at + 1;
-  d.matchEnd = d.matchFrom + SearchText.size();
+  d.matchEnd = d.matchFrom + searchText.size();
 }
 
 // The byte at text position p is part of the line's match.
@@ -264,7 +266,7 @@ void DrawItems(const LineWalk& line, const PageWalk& page, PageDrawing& d) {
 void DrawPageIndicator(uint16_t page) {
   char text[16];
   const int length = std::snprintf(text, sizeof text, "%02u/%02u", unsigned{IndicatedPage(page)},
-                                   unsigned{viewRange.PageCount});
+                                   unsigned{View().PageCount});
   const auto left = static_cast<uint16_t>(kIndicatorRight - kCellWidth * length);
   const std::span<uint8_t> background = HeadLineImage(kCounterBackground);
   PutImage(kCounterBackgroundLeft, kIndicatorY, background);
@@ -301,12 +303,14 @@ void DrawColumnSeparator(int rightmostRow) {
 
 }  // namespace
 
+void SetSearchText(std::string upperCaseText) { searchText = std::move(upperCaseText); }
+
 void RenderPage(uint16_t page, int16_t originX, int16_t originY, PageKind kind) {
   const bool popup = kind == PageKind::Popup;
   DecideColumnMode();
   bool atOrigin = originX == 0 && originY == 0;
   if (atOrigin) UseHiddenPage();
-  if (kind == PageKind::Main) DrawBackgroundPicture(sectionBackground, {.fadeFirst = true});
+  if (kind == PageKind::Main) DrawBackgroundPicture(SectionBackground(), {.fadeFirst = true});
   UseVisiblePage();
   HideCursor();
   if (!popup) DrawPageIndicator(page);
@@ -338,10 +342,10 @@ void RenderPage(uint16_t page, int16_t originX, int16_t originY, PageKind kind) 
   SetPageLinks(walk.links);
 
   SetTransparent(true);
-  if (viewRange.ColumnMode == Columns::Two && page < viewRange.PageCount)
+  if (View().ColumnMode == Columns::Two && page < View().PageCount)
     DrawColumnSeparator(d.rightmostRow);
   SetDrawColour(kColourN);
-  if (!popup) PositionBar(viewRange.CurrentPage, viewRange.PageCount);
+  if (!popup) PositionBar(View().CurrentPage, View().PageCount);
 
   UseVisiblePage();
   CompleteFadeIn();

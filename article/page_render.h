@@ -9,11 +9,11 @@
 #include <cstdint>
 #include <string>
 
-// The upper-case form of the text a search or the find in an article looks
-// for (at most 50 characters), set by them; empty while none runs. Every
-// page drawn while it is not empty shows its first occurrence in each line
-// highlighted.
-extern std::string SearchText;
+// SearchText: the upper-case form of the text a search or the find in an
+// article looks for (at most 50 characters), set by them; empty while none
+// runs. Every page drawn while it is not empty shows its first occurrence in
+// each line highlighted.
+void SetSearchText(std::string upperCaseText);
 
 enum class PageKind : uint8_t {
   Main,                 // the main page at origin (0, 0), over the section's background

@@ -2,8 +2,16 @@
 
 #include <algorithm>
 
+#include "article/article_state_writers.h"
+
+namespace {
 PageLinkTable pageLinks;
 PagePictureTable pagePictures;
+}  // namespace
+
+const PageLinkTable& PageLinks() { return pageLinks; }
+PageLinkTable& WritablePageLinks() { return pageLinks; }
+const PagePictureTable& PagePictures() { return pagePictures; }
 
 void ClearPageTables() {
   pageLinks.count = 0;
@@ -29,4 +37,9 @@ bool AddPagePicture(const PagePicture& picture) {
   if (pagePictures.count >= kMaxPagePictures) return false;
   pagePictures.entries[pagePictures.count++] = picture;
   return true;
+}
+
+void RestorePageTables(const PageLinkTable& links, const PagePictureTable& pictures) {
+  pageLinks = links;
+  pagePictures = pictures;
 }

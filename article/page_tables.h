@@ -28,7 +28,7 @@ struct PageLinkTable {
   std::array<PageLink, kMaxPageLinks> entries;
   int count = 0;
 };
-extern PageLinkTable pageLinks;
+const PageLinkTable& PageLinks();
 
 // A picture of the page that has a description in the FileCatalogue.
 struct PagePicture {
@@ -43,7 +43,7 @@ struct PagePictureTable {
   std::array<PagePicture, kMaxPagePictures> entries;
   int count = 0;
 };
-extern PagePictureTable pagePictures;
+const PagePictureTable& PagePictures();
 
 // Both tables empty, for a new page.
 void ClearPageTables();
@@ -56,3 +56,6 @@ void SetPageLinks(const std::vector<LinkPiece>& pieces);
 // Records a described picture. The table keeps the first 20 of a page;
 // later ones are drawn but not listed (false).
 bool AddPagePicture(const PagePicture& picture);
+
+// Both tables as they were kept, for a page or pop-up shown again.
+void RestorePageTables(const PageLinkTable& links, const PagePictureTable& pictures);

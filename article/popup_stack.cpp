@@ -7,8 +7,6 @@
 #include "graphics/frame_window.h"
 #include "input/cursor.h"
 
-int popupDepth = 0;
-
 namespace {
 
 constexpr int kFirstLevelBlock = 18;  // level d lives in block 18 + d
@@ -21,6 +19,7 @@ struct SavedLevel {
   PagePictureTable pictures;
 };
 std::array<SavedLevel, kPopupLevels + 1> levels;  // 1-based
+int popupDepth = 0;                               // levels kept, 0 ... kPopupLevels
 
 void CopyVisibleScreen(int block, bool store) {
   uint16_t result = 0;
@@ -43,7 +42,7 @@ bool PushPopupLevel() {
   CopyVisibleScreen(kFirstLevelBlock + popupDepth, true);
   ReleaseCursor();
   ShowCursor();
-  levels[popupDepth] = {pageLinks, pagePictures};
+  levels[popupDepth] = {PageLinks(), PagePictures()};
   return true;
 }
 
@@ -53,8 +52,7 @@ bool PopPopupLevel() {
   CopyVisibleScreen(kFirstLevelBlock + popupDepth, false);
   ReleaseCursor();
   ShowCursor();
-  pageLinks = levels[popupDepth].links;
-  pagePictures = levels[popupDepth].pictures;
+  RestorePageTables(levels[popupDepth].links, levels[popupDepth].pictures);
   --popupDepth;
   return true;
 }

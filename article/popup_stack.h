@@ -7,9 +7,6 @@
 
 constexpr int kPopupLevels = 4;
 
-// Levels kept, 0 ... kPopupLevels.
-extern int popupDepth;
-
 // Keeps the visible screen and the page's link and picture tables of the
 // open pop-up as a new level; false (nothing kept) in low-memory mode or
 // with every level used.

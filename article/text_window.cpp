@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "article/article_state_writers.h"
 #include "article/line_table.h"
 #include "content/content_block.h"
 #include "content/content_layout.h"
@@ -14,12 +15,12 @@
 #include "platform/video.h"
 #include "settings/run_flags.h"
 
-TextWindow textWindow;
-uint16_t currentArticle = 0;
-void (*loadExternalText)(bool buildTables, bool readFirstWindow) = nullptr;
-void (*longTextLoadHook)() = nullptr;
-
 namespace {
+
+TextWindow currentText;
+uint16_t currentArticle = 0;
+ExternalTextLoader loadExternalText = nullptr;
+LongTextLoadHook longTextLoadHook = nullptr;
 
 // The LineTable belongs to the current text.
 bool lineTableCurrent = false;
@@ -33,6 +34,16 @@ bool lineTableCurrent = false;
 }
 
 }  // namespace
+
+const TextWindow& article_detail::textWindow = currentText;
+TextWindow& WritableTextWindow() { return currentText; }
+
+uint16_t CurrentArticle() { return currentArticle; }
+uint16_t& WritableCurrentArticle() { return currentArticle; }
+
+void InstallExternalTextLoader(ExternalTextLoader loader) { loadExternalText = loader; }
+bool ExternalTextLoaderInstalled() { return loadExternalText != nullptr; }
+void InstallLongTextLoadHook(LongTextLoadHook hook) { longTextLoadHook = hook; }
 
 void TextWindow::SetSource(const std::string& path, uint32_t textOffset, uint32_t textLength,
                            bool scrambled) {
@@ -71,12 +82,12 @@ uint8_t TextWindow::Fetch(uint32_t position) const {
 
 void SetTextSource(const std::string& path, uint32_t textOffset, uint32_t textLength,
                    bool scrambled) {
-  textWindow.SetSource(path, textOffset, textLength, scrambled);
+  currentText.SetSource(path, textOffset, textLength, scrambled);
   lineTableCurrent = false;
 }
 
 void ReadFirstTextWindow() {
-  if (textWindow.ReadFirst() != platform::kFileOk) StopForTextReadError();
+  if (currentText.ReadFirst() != platform::kFileOk) StopForTextReadError();
 }
 
 void MarkLineTableBuilt() { lineTableCurrent = true; }
@@ -106,8 +117,8 @@ namespace {
 constexpr int kTextWindowBlock = 1;
 
 uint32_t SavedWindowBytes() {
-  uint32_t length = textWindow.Length() >= kTextWindowBytes ? kTextWindowBytes
-                                                            : 2 * ((textWindow.Length() + 2) / 2);
+  const uint32_t textLength = currentText.Length();
+  uint32_t length = textLength >= kTextWindowBytes ? kTextWindowBytes : 2 * ((textLength + 2) / 2);
   return std::min<uint32_t>(length, static_cast<uint32_t>(WorkBuffer().size()));
 }
 }  // namespace

@@ -43,20 +43,28 @@ class TextWindow final : public TextView {
   bool scrambled_ = false;
   mutable uint32_t count_ = 0;
 };
-extern TextWindow textWindow;
 
-// The article the current text belongs to (1 in external mode; 0 none).
-extern uint16_t currentArticle;
+namespace article_detail {
+// The window itself lives in text_window.cpp; this read-only view lets the
+// markup and the line walks read it inline.
+extern const TextWindow& textWindow;
+}  // namespace article_detail
+
+// The current text, read through its window.
+inline const TextWindow& CurrentText() { return article_detail::textWindow; }
 
 // The byte at 1-based position p of the current text.
-inline uint8_t ReadTextByte(uint32_t position) { return textWindow.Byte(position); }
+inline uint8_t ReadTextByte(uint32_t position) { return CurrentText().Byte(position); }
+
+// The article the current text belongs to (1 in external mode; 0 none).
+uint16_t CurrentArticle();
 
 // Makes article number `article` the current text (in external mode the
-// installed loadExternalText does the work). readFirstWindow fills the
+// installed external-text loader does the work). readFirstWindow fills the
 // window from position 1 (a read error: text mode, "File beolvasási hiba.",
 // end); buildTables builds the LineTable (line_table.h). Without the first
 // window the first ReadTextByte fills it. A text longer than 64,000 bytes
-// calls longTextLoadHook first.
+// calls the installed long-text hook first.
 void LoadText(uint16_t article, bool buildTables, bool readFirstWindow);
 
 // True when `article` is the current text and its LineTable is built: a
@@ -79,10 +87,15 @@ void SaveTextWindow();
 void RestoreTextWindow();
 
 // Hooks for the modules built on top of this one (null: nothing to do).
-// loadExternalText: LoadText in external mode (opening the file with its
-// messages, the counting pass that collects labels, then SetTextSource,
-// ReadFirstTextWindow, BuildLineTable and MarkLineTableBuilt as asked).
-// longTextLoadHook: a text over 64,000 bytes is about to load; the pointer
-// code shows the busy pointer (shape 4) unless a search string is active.
-extern void (*loadExternalText)(bool buildTables, bool readFirstWindow);
-extern void (*longTextLoadHook)();
+// The external-text loader is LoadText in external mode: opening the file
+// with its messages, the counting pass that collects labels, then
+// SetTextSource, ReadFirstTextWindow, BuildLineTable and MarkLineTableBuilt
+// as asked. Without one, "/V" has no viewer to offer.
+using ExternalTextLoader = void (*)(bool buildTables, bool readFirstWindow);
+void InstallExternalTextLoader(ExternalTextLoader loader);
+bool ExternalTextLoaderInstalled();
+// The long-text hook runs when a text over 64,000 bytes is about to load:
+// the pointer code shows the busy pointer (shape 4) unless a search string
+// is active.
+using LongTextLoadHook = void (*)();
+void InstallLongTextLoadHook(LongTextLoadHook hook);

@@ -2,15 +2,16 @@
 
 #include <algorithm>
 
+#include "article/article_state_writers.h"
 #include "article/line_table.h"
 #include "article/markup.h"
 #include "article/text_window.h"
 #include "content/label_table.h"
 
+namespace {
+
 ViewRange viewRange;
 int16_t sectionBackground = kContentsBackground;
-
-namespace {
 
 // LabelTable entries, 0 / 0 beyond the table (the end marker's reading).
 uint16_t LabelArticle(int label) {
@@ -25,7 +26,7 @@ uint16_t LabelLine(int label) {
              : 0;
 }
 
-bool IsDisplayedLine(int line) { return line >= 1 && line < LineCount; }
+bool IsDisplayedLine(int line) { return line >= 1 && line < LineCount(); }
 
 void SetRange(int first, int last, int lines, uint16_t page) {
   viewRange.ViewFirst = static_cast<uint16_t>(first);
@@ -37,6 +38,11 @@ void SetRange(int first, int last, int lines, uint16_t page) {
 
 }  // namespace
 
+const ViewRange& View() { return viewRange; }
+ViewRange& WritableViewRange() { return viewRange; }
+int16_t SectionBackground() { return sectionBackground; }
+int16_t& WritableSectionBackground() { return sectionBackground; }
+
 uint16_t PagesFor(int lines) {
   return lines <= kRowsPerColumn
              ? 1
@@ -44,11 +50,11 @@ uint16_t PagesFor(int lines) {
 }
 
 void SetArticleRange(uint16_t page) {
-  int last = LineCount - 1;
+  int last = LineCount() - 1;
   for (int k = 1; k <= LabelCount(); ++k) {
-    if (LabelArticle(k) != currentArticle) continue;
+    if (LabelArticle(k) != CurrentArticle()) continue;
     int line = LabelLine(k);
-    if (line == 1 && LabelArticle(k + 1) == currentArticle)
+    if (line == 1 && LabelArticle(k + 1) == CurrentArticle())
       last = LabelLine(k + 1) - 1;
     else if (line > 1)
       last = line - 1;
@@ -65,7 +71,7 @@ void SetLabelRange(uint16_t label, uint16_t page) {
     int last = LabelLine(label + 1) - 1;
     SetRange(first, last, last + 1 - first, page);
   } else {
-    SetRange(first, LineCount, LineCount - first, page);
+    SetRange(first, LineCount(), LineCount() - first, page);
   }
 }
 
@@ -79,14 +85,14 @@ void OpenLabel(uint16_t label, uint16_t page) {
 void TakeBackgroundNumber() {
   if (IsDisplayedLine(viewRange.ViewFirst))
     sectionBackground =
-        BackgroundNumber(textWindow, LineEnd(viewRange.ViewFirst), sectionBackground);
+        BackgroundNumber(CurrentText(), LineEnd(viewRange.ViewFirst), sectionBackground);
 }
 
 void DecideColumnMode() {
   if (!viewRange.columnModePending) return;
   viewRange.columnModePending = false;
   bool twoColumns = IsDisplayedLine(viewRange.ViewFirst) &&
-                    EndsWithColumnMark(textWindow, LineEnd(viewRange.ViewFirst));
+                    EndsWithColumnMark(CurrentText(), LineEnd(viewRange.ViewFirst));
   viewRange.ColumnMode = twoColumns ? Columns::Two : Columns::One;
 }
 
@@ -94,3 +100,5 @@ void UseOneColumn() {
   viewRange.columnModePending = false;
   viewRange.ColumnMode = Columns::One;
 }
+
+void TurnToPage(uint16_t page) { viewRange.CurrentPage = page; }

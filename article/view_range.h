@@ -18,10 +18,10 @@ struct ViewRange {
   uint16_t PageCount = 1;         // never below 1: an empty section is one empty page
   uint16_t CurrentPage = 1;
 };
-extern ViewRange viewRange;
+const ViewRange& View();
 
 // The background picture of the section on screen (see TakeBackgroundNumber).
-extern int16_t sectionBackground;
+int16_t SectionBackground();
 
 // Pages for a number of lines: rounded up, at least 1.
 uint16_t PagesFor(int lines);
@@ -33,8 +33,8 @@ uint16_t PagesFor(int lines);
 //   page = the saved page instead when the viewer has no start label and
 //          restoringState is set (which is then cleared);
 //   SetArticleRange (page); TakeBackgroundNumber (); UseHiddenPage;
-//   DrawBackgroundPicture (sectionBackground, fade first, head line
-//   first); UseVisiblePage; RenderPage (viewRange.CurrentPage, 0, 0,
+//   DrawBackgroundPicture (SectionBackground (), fade first, head line
+//   first); UseVisiblePage; RenderPage (View ().CurrentPage, 0, 0,
 //   background drawn); update the pointer.
 void SetArticleRange(uint16_t page);
 
@@ -48,7 +48,7 @@ void SetLabelRange(uint16_t label, uint16_t page);
 // restores.
 void OpenLabel(uint16_t label, uint16_t page = 1);
 
-// sectionBackground from the trailer of line ViewFirst (markup.h,
+// The section background from the trailer of line ViewFirst (markup.h,
 // BackgroundNumber); the viewer calls it whenever it opens a section.
 void TakeBackgroundNumber();
 
@@ -59,3 +59,6 @@ void DecideColumnMode();
 // Sets the range in one column whatever its first line asks for: a pop-up
 // is measured for one column, and a right column would lie beside its box.
 void UseOneColumn();
+
+// The range shows `page` now (1 ... PageCount, as the page turns keep it).
+void TurnToPage(uint16_t page);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "article/article_state_writers.h"
 #include "article/link_activation.h"
 #include "article/link_highlight.h"
 #include "article/markup.h"
@@ -34,6 +35,8 @@
 
 namespace {
 
+ViewerState& viewer = WritableViewer();
+
 constexpr uint8_t kFindScan = 0x41;         // F7
 constexpr uint8_t kPictureViewScan = 0x29;  // the key left of "1"
 
@@ -59,10 +62,11 @@ void WaitButtonsUp() {
 
 // Tab and Shift+Tab step over the pieces of a multi-line link as one.
 void MoveSelection(bool forward) {
-  const int count = pageLinks.count;
+  const PageLinkTable& links = PageLinks();
+  const int count = links.count;
   if (count == 0) return;
   int& s = viewer.selection;
-  const uint8_t role = s >= 1 && s <= count ? pageLinks.entries[s - 1].role : uint8_t{kNotChained};
+  const uint8_t role = s >= 1 && s <= count ? links.entries[s - 1].role : uint8_t{kNotChained};
   if (forward) {
     s += role == kFirstOfThree ? 3 : (role == kFirstOfTwo || role == kMiddleOfThree) ? 2 : 1;
     if (s > count) s = 1;
@@ -78,10 +82,10 @@ void ServeDescribedPicture(const std::string& key) {
   int entry = Mouse().LeftDown ? PictureUnderPointer() : 0;
   if (key.size() == 1 && key[0] >= '1' && key[0] <= '9') {
     const int n = key[0] - '0';
-    entry = n <= pagePictures.count ? n : 0;
+    entry = n <= PagePictures().count ? n : 0;
   }
   if (entry == 0) return;
-  const std::string description = FindFileDescription(pagePictures.entries[entry - 1].picture);
+  const std::string description = FindFileDescription(PagePictures().entries[entry - 1].picture);
   if (!description.empty() && description[0] == '#')
     viewer.startLabel = description.substr(1, kStartLabelChars);
   else if (!description.empty())
@@ -97,7 +101,7 @@ void ShowFullScreenPicture(int entry, const std::string& target) {
   RedrawBottomBar();
   const uint16_t turn = CurrentSettings().Turn_The_Page;
   SetTurnThePage(0);
-  RenderPage(viewRange.CurrentPage, 0, 0, PageKind::Main);
+  RenderPage(View().CurrentPage, 0, 0, PageKind::Main);
   SetTurnThePage(turn);
   ApplyArticlePalette();
   viewer.selection = 0;
@@ -116,7 +120,7 @@ bool ServePopup(const std::string& key, int16_t button) {
   if (!click && !enter && !closing) return false;
   const int link = enter ? viewer.selection : (Mouse().LeftDown ? LinkUnderPointer() : 0);
   if ((enter || Mouse().LeftDown) && link > 0) {
-    const std::string target = pageLinks.entries[link - 1].target;
+    const std::string target = PageLinks().entries[link - 1].target;
     if (IsMessageTarget(target)) {
       MessageBox(std::string_view(target).substr(1), kMessageColour);
       WaitButtonsUp();
@@ -148,7 +152,7 @@ bool ServePopup(const std::string& key, int16_t button) {
       // Without a kept level the new pop-up replaces this one: the page
       // under it comes back first.
       RevealNextPageByCopy();
-      RenderPage(viewRange.CurrentPage, 0, 0, PageKind::Main);
+      RenderPage(View().CurrentPage, 0, 0, PageKind::Main);
     }
     if (!nested) {
       EnableButton(kPictureButton);
@@ -168,7 +172,7 @@ bool ServePopup(const std::string& key, int16_t button) {
 void TurnPage(bool (*turn)()) {
   if (!turn()) return;
   viewer.selection = 0;
-  RenderPage(viewRange.CurrentPage, 0, 0, PageKind::Main);
+  RenderPage(View().CurrentPage, 0, 0, PageKind::Main);
   viewer.barUpdatePending = true;
 }
 
@@ -223,7 +227,7 @@ void ServeCommands(const std::string& key, int16_t button) {
     if (button != kPictureButton) ShowButtonPressed(kPictureButton);
     WaitButtonsUp();
     PictureView();
-    RenderPage(viewRange.CurrentPage, 0, 0, PageKind::Main);
+    RenderPage(View().CurrentPage, 0, 0, PageKind::Main);
     viewer.barUpdatePending = true;
   }
   if (!Flags().externalMode && (key == kSaveStateKey || button == kQuitRightButton)) {
@@ -250,7 +254,7 @@ void ServeLinks(const std::string& key, bool byEscOrSpace) {
     ActivateLink(0, viewer.startLabel, Activation::StartLabel, 1, byEscOrSpace);
     return;
   }
-  const std::string target = pageLinks.entries[chosen - 1].target;
+  const std::string target = PageLinks().entries[chosen - 1].target;
   if (IsPictureTarget(target))
     ShowFullScreenPicture(chosen, target);
   else
@@ -268,8 +272,8 @@ bool BackRequested(const std::string& key, int16_t button) {
 
 // With a keyboard selection the pointer goes to the chosen link.
 void PointAtSelection() {
-  if (viewer.selection < 1 || viewer.selection > pageLinks.count) return;
-  const PageLink& link = pageLinks.entries[viewer.selection - 1];
+  if (viewer.selection < 1 || viewer.selection > PageLinks().count) return;
+  const PageLink& link = PageLinks().entries[viewer.selection - 1];
   HideCursor();
   MoveMouseTo(static_cast<int16_t>(link.left + link.width / 2 - 4),
               static_cast<int16_t>(link.top + 12));

@@ -20,17 +20,18 @@ uint16_t ShapeHere() {
   if (Mouse().MouseY <= kTopBarBottom) return kTopBarCursor;
   const bool textRows = kTopBarBottom < Mouse().MouseY && Mouse().MouseY <= kTextBottom;
   if (textRows && Mouse().MouseX < kTextLeft)
-    return viewRange.CurrentPage > 1 ? kPreviousCursor : kNoPreviousCursor;
+    return View().CurrentPage > 1 ? kPreviousCursor : kNoPreviousCursor;
   if (textRows && Mouse().MouseX > kTextRight)
-    return viewRange.CurrentPage < LastPageNumber() ? kNextCursor : kNoNextCursor;
+    return View().CurrentPage < LastPageNumber() ? kNextCursor : kNoNextCursor;
   return kNormalCursor;
 }
 
 }  // namespace
 
 int PictureUnderPointer() {
-  for (int k = pagePictures.count; k >= 1; --k) {
-    const PagePicture& p = pagePictures.entries[k - 1];
+  const PagePictureTable& pictures = PagePictures();
+  for (int k = pictures.count; k >= 1; --k) {
+    const PagePicture& p = pictures.entries[k - 1];
     if (p.left <= Mouse().MouseX && Mouse().MouseX <= p.left + p.width && p.top <= Mouse().MouseY &&
         Mouse().MouseY <= p.top + p.height)
       return k;
@@ -40,8 +41,9 @@ int PictureUnderPointer() {
 
 int LinkUnderPointer() {
   if (Mouse().MouseX > kTextRight) return 0;
-  for (int k = 1; k <= pageLinks.count; ++k) {
-    const PageLink& link = pageLinks.entries[k - 1];
+  const PageLinkTable& links = PageLinks();
+  for (int k = 1; k <= links.count; ++k) {
+    const PageLink& link = links.entries[k - 1];
     if (link.left <= Mouse().MouseX && Mouse().MouseX <= link.left + link.width &&
         link.top <= Mouse().MouseY && Mouse().MouseY <= link.top + kLinkHeight)
       return k;

@@ -1,4 +1,5 @@
-// What the article viewer remembers from one turn to the next.
+// What the article viewer remembers from one turn to the next. Only the
+// viewer's files change it (article_state_writers.h).
 #pragma once
 
 #include <cstdint>
@@ -28,7 +29,7 @@ struct ViewerState {
   // returns to the contents screen.
   bool leaving = false;
 };
-extern ViewerState viewer;
+const ViewerState& Viewer();
 
 // Buttons 6 and 7 as the page allows (6 off on the first page, 7 from the
 // last page start on), and 2, 5, 8 and 10 off in external mode, after every

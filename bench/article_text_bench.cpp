@@ -70,16 +70,16 @@ void BM_LoadTextWithLineTable(benchmark::State& state) {
   if (!Ready(state)) return;
   for (auto _ : state) {
     LoadText(1, true, true);
-    benchmark::DoNotOptimize(LineCount);
+    benchmark::DoNotOptimize(LineCount());
   }
-  state.SetBytesProcessed(int64_t(state.iterations()) * textWindow.Length());
-  state.counters["lines"] = LineCount;
+  state.SetBytesProcessed(int64_t(state.iterations()) * CurrentText().Length());
+  state.counters["lines"] = LineCount();
 }
 BENCHMARK(BM_LoadTextWithLineTable)->Unit(benchmark::kMillisecond);
 
 void BM_ReadTextByteForward(benchmark::State& state) {
   if (!Ready(state)) return;
-  uint32_t length = textWindow.Length();
+  uint32_t length = CurrentText().Length();
   for (auto _ : state) {
     uint32_t sum = 0;
     for (uint32_t p = 1; p <= length; ++p) sum += ReadTextByte(p);
@@ -91,7 +91,7 @@ BENCHMARK(BM_ReadTextByteForward)->Unit(benchmark::kMillisecond);
 
 void BM_ReadTextByteBackward(benchmark::State& state) {
   if (!Ready(state)) return;
-  uint32_t length = textWindow.Length();
+  uint32_t length = CurrentText().Length();
   for (auto _ : state) {
     uint32_t sum = 0;
     for (uint32_t p = length; p >= 1; --p) sum += ReadTextByte(p);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "article/article_state_writers.h"
 #include "article/page_render.h"
 #include "article/page_tables.h"
 #include "article/text_window.h"
@@ -139,7 +140,7 @@ bool Ready(benchmark::State& state) {
 void OpenArticle(uint16_t article) {
   LoadText(article, true, true);
   SetArticleRange(1);
-  sectionBackground = kBackground;
+  WritableSectionBackground() = kBackground;
 }
 
 void BM_RenderDenseOneColumnPage(benchmark::State& state) {
@@ -160,13 +161,13 @@ void BM_RenderTwoColumnPageWithLinksAndPicture(benchmark::State& state) {
   OpenArticle(kTwoColumnArticle);
   for (auto _ : state) {
     RenderPage(1, 0, 0, PageKind::Main);
-    benchmark::DoNotOptimize(pageLinks.count);
+    benchmark::DoNotOptimize(PageLinks().count);
     benchmark::ClobberMemory();
   }
   state.counters["pages/s"] =
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  state.counters["links"] = pageLinks.count;
-  state.counters["pictures"] = pagePictures.count;
+  state.counters["links"] = PageLinks().count;
+  state.counters["pictures"] = PagePictures().count;
 }
 BENCHMARK(BM_RenderTwoColumnPageWithLinksAndPicture)->Unit(benchmark::kMicrosecond);
 

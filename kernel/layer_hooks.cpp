@@ -32,9 +32,9 @@ void InstallLayerHooks() {
       .afterKey = &RunHotkeys,
   });
   InstallPictureMessageBox(&MessageBox);
-  InstallColumnModeQuery([] { return viewRange.ColumnMode; });
-  InstallKeyboardLinkQuery([] { return viewer.selection != 0; });
-  InstallLoadedArticleQuery([] { return currentArticle; });
+  InstallColumnModeQuery([] { return View().ColumnMode; });
+  InstallKeyboardLinkQuery([] { return Viewer().selection != 0; });
+  InstallLoadedArticleQuery(&CurrentArticle);
   InstallViewerScreens({
       .musicPanel = &MusicCDPanel,
       .optionsScreen = &OptionsScreen,

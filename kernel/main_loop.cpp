@@ -62,7 +62,7 @@ void RefreshContents() {
 
 // "/V": the run shows one external text file and ends with it.
 [[noreturn]] void ViewExternalFile() {
-  if (!loadExternalText) {
+  if (!ExternalTextLoaderInstalled()) {
     // "A külső file megtekintése még nem érhető el."
     MessageBox("A k\x81ls\x93 file megtekint\x82se m\x82g nem \x82rhet\x93 el.", kNoticeColour);
     Quit(false);

@@ -1,5 +1,6 @@
 #include "tests/article_fixture.h"
 
+#include "article/article_state_writers.h"
 #include "article/line_table.h"
 #include "article/text_window.h"
 #include "article/view_range.h"
@@ -14,10 +15,10 @@ void ArticleTest::SetUp() {
 }
 
 void ArticleTest::TearDown() {
-  textWindow = {};
-  currentArticle = 0;
-  LineCount = 0;
-  viewRange = {};
+  WritableTextWindow() = {};
+  WritableCurrentArticle() = 0;
+  WritableLineCount() = 0;
+  WritableViewRange() = {};
   ContentLoadTest::TearDown();
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "article/article_state_writers.h"
 #include "article/line_table.h"
 #include "article/page_layout.h"
 #include "article/text_window.h"
@@ -51,16 +52,16 @@ TEST_F(ViewRangeTest, OpeningViewRunsToTheFirstLabel) {
   for (const Case& c : cases) {
     LoadArticles({NumberedLines(c.lines), "x\r\n"}, c.labels);
     SetArticleRange(1);
-    EXPECT_EQ(viewRange.ViewFirst, 1) << c.what;
-    EXPECT_EQ(viewRange.ViewLast, c.viewLast) << c.what;
-    EXPECT_EQ(viewRange.PageCount, c.pageCount) << c.what;
-    EXPECT_EQ(viewRange.CurrentPage, 1) << c.what;
+    EXPECT_EQ(View().ViewFirst, 1) << c.what;
+    EXPECT_EQ(View().ViewLast, c.viewLast) << c.what;
+    EXPECT_EQ(View().PageCount, c.pageCount) << c.what;
+    EXPECT_EQ(View().CurrentPage, 1) << c.what;
   }
   LoadArticles({NumberedLines(43)});
   SetArticleRange(2);
-  EXPECT_EQ(viewRange.CurrentPage, 2);
+  EXPECT_EQ(View().CurrentPage, 2);
   SetArticleRange(9);
-  EXPECT_EQ(viewRange.CurrentPage, 3) << "a restored page beyond the article";
+  EXPECT_EQ(View().CurrentPage, 3) << "a restored page beyond the article";
 }
 
 TEST_F(ViewRangeTest, LabelSectionsRunToTheNextLabelOrTheTextsEnd) {
@@ -79,18 +80,18 @@ TEST_F(ViewRangeTest, LabelSectionsRunToTheNextLabelOrTheTextsEnd) {
   };
   for (const Case& c : cases) {
     OpenLabel(c.label);
-    EXPECT_EQ(currentArticle, 1);
-    EXPECT_EQ(viewRange.ViewFirst, c.first) << c.label;
-    EXPECT_EQ(viewRange.ViewLast, c.last) << c.label;
-    EXPECT_EQ(viewRange.PageCount, c.pageCount) << c.label;
+    EXPECT_EQ(CurrentArticle(), 1);
+    EXPECT_EQ(View().ViewFirst, c.first) << c.label;
+    EXPECT_EQ(View().ViewLast, c.last) << c.label;
+    EXPECT_EQ(View().PageCount, c.pageCount) << c.label;
   }
   OpenLabel(4, 2);
   EXPECT_TRUE(ArticleLoaded(2)) << "the label's article is loaded";
-  EXPECT_EQ(LineCount, 31);
-  EXPECT_EQ(viewRange.ViewFirst, 5);
-  EXPECT_EQ(viewRange.ViewLast, 31);
-  EXPECT_EQ(viewRange.PageCount, 2);
-  EXPECT_EQ(viewRange.CurrentPage, 2) << "a history step keeps its page";
+  EXPECT_EQ(LineCount(), 31);
+  EXPECT_EQ(View().ViewFirst, 5);
+  EXPECT_EQ(View().ViewLast, 31);
+  EXPECT_EQ(View().PageCount, 2);
+  EXPECT_EQ(View().CurrentPage, 2) << "a history step keeps its page";
 }
 
 TEST_F(ViewRangeTest, ColumnModeIsDecidedAtTheFirstDrawing) {
@@ -99,15 +100,15 @@ TEST_F(ViewRangeTest, ColumnModeIsDecidedAtTheFirstDrawing) {
                 NumberedLines(60) + "one\r\n" + NumberedLines(3)},
                {{"one", 1, 62}});
   SetArticleRange(1);
-  EXPECT_TRUE(viewRange.columnModePending);
+  EXPECT_TRUE(View().columnModePending);
   DecideColumnMode();
-  EXPECT_EQ(viewRange.ColumnMode, Columns::Two);
-  EXPECT_FALSE(viewRange.columnModePending);
+  EXPECT_EQ(View().ColumnMode, Columns::Two);
+  EXPECT_FALSE(View().columnModePending);
 
   SetLabelRange(1, 1);
-  EXPECT_EQ(viewRange.ColumnMode, Columns::Two) << "kept until the drawing";
+  EXPECT_EQ(View().ColumnMode, Columns::Two) << "kept until the drawing";
   DecideColumnMode();
-  EXPECT_EQ(viewRange.ColumnMode, Columns::One);
+  EXPECT_EQ(View().ColumnMode, Columns::One);
 }
 
 TEST_F(ViewRangeTest, PagesShowTheirLines) {
@@ -125,7 +126,7 @@ TEST_F(ViewRangeTest, PagesShowTheirLines) {
       {Columns::Two, 2, 22, 43, 3}, {Columns::Two, 3, 43, 43, 3},
   };
   for (const Case& c : cases) {
-    viewRange.ColumnMode = c.columns;
+    WritableViewRange().ColumnMode = c.columns;
     PageLines lines = LinesOfPage(c.page);
     EXPECT_EQ(lines.first, c.first) << c.page;
     EXPECT_EQ(lines.last, c.last) << c.page;
@@ -134,7 +135,7 @@ TEST_F(ViewRangeTest, PagesShowTheirLines) {
   // The tail entry is never shown, even when a section runs to it.
   LoadArticles({NumberedLines(5) + "tail"}, {{"t", 1, 3}});
   SetLabelRange(1, 1);
-  EXPECT_EQ(viewRange.ViewLast, 6);
+  EXPECT_EQ(View().ViewLast, 6);
   EXPECT_EQ(LinesOfPage(1).last, 5);
 }
 
@@ -162,19 +163,19 @@ TEST(PageTurnTest, OneAndTwoColumnsWithTurnOverPages) {
   };
   for (const Case& c : cases) {
     WritableSettings().Turn_Over_Pages = c.turnOver;
-    viewRange.ColumnMode = c.columns;
-    viewRange.PageCount = c.pageCount;
-    viewRange.CurrentPage = c.from;
+    WritableViewRange().ColumnMode = c.columns;
+    WritableViewRange().PageCount = c.pageCount;
+    WritableViewRange().CurrentPage = c.from;
     bool changed = c.turn == Previous ? PreviousPage()
                    : c.turn == Next   ? NextPage()
                    : c.turn == First  ? FirstPage()
                                       : LastPage();
-    EXPECT_EQ(viewRange.CurrentPage, c.to)
+    EXPECT_EQ(View().CurrentPage, c.to)
         << "columns " << int(c.columns) << " turn-over " << c.turnOver << " count " << c.pageCount
         << " from " << c.from << " turn " << c.turn;
     EXPECT_EQ(changed, c.from != c.to);
   }
-  viewRange = {};
+  WritableViewRange() = {};
   WritableSettings() = Settings{};
 }
 

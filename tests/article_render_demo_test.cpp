@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "article/article_state_writers.h"
 #include "article/line_table.h"
 #include "article/page_render.h"
 #include "article/page_tables.h"
@@ -96,11 +97,11 @@ class DemoRenderTest : public content_testing::ContentLoadTest {
     SetTickWork(nullptr);
     RemoveTickHandler();
     RemoveKeyboardHandler();
-    textWindow = {};
-    currentArticle = 0;
-    LineCount = 0;
-    viewRange = {};
-    sectionBackground = kContentsBackground;
+    WritableTextWindow() = {};
+    WritableCurrentArticle() = 0;
+    WritableLineCount() = 0;
+    WritableViewRange() = {};
+    WritableSectionBackground() = kContentsBackground;
     WritableBackgroundPicture() = {};
     CancelFadeIn();
     WritablePageTurn().RevealMode = kRevealWipe;
@@ -135,7 +136,7 @@ class DemoRenderTest : public content_testing::ContentLoadTest {
   }
 
   void DrawPageOfView(uint16_t page) {
-    viewRange.CurrentPage = page;
+    WritableViewRange().CurrentPage = page;
     std::optional<int> exit =
         testing_support::RunUntilExit([page] { RenderPage(page, 0, 0, PageKind::Main); });
     ASSERT_EQ(exit, std::nullopt) << "the page ended the run";
@@ -160,7 +161,7 @@ class DemoRenderTest : public content_testing::ContentLoadTest {
 
 TEST_F(DemoRenderTest, AOneColumnArticleWithTitleInitialAndLinks) {
   ASSERT_NO_FATAL_FAILURE(OpenArticle(ArticleTitled("K\x94sz\x94nt\x93"), 1));
-  EXPECT_EQ(viewRange.ColumnMode, Columns::One);
+  EXPECT_EQ(View().ColumnMode, Columns::One);
   // The initial K at the first cell of the line below its command.
   bool initialShown = false;
   for (int y = 94; y < 150 && !initialShown; ++y)
@@ -171,14 +172,14 @@ TEST_F(DemoRenderTest, AOneColumnArticleWithTitleInitialAndLinks) {
 
   std::set<uint8_t> colours;
   std::set<std::pair<bool, uint8_t>> links;  // button, role
-  for (uint16_t page = 1; page <= viewRange.PageCount; ++page) {
+  for (uint16_t page = 1; page <= View().PageCount; ++page) {
     if (page > 1) {
       ASSERT_NO_FATAL_FAILURE(DrawPageOfView(page));
     }
     Shoot("koszonto-" + std::to_string(page));
     for (uint8_t colour : TextAreaColours()) colours.insert(colour);
-    for (int i = 0; i < pageLinks.count; ++i)
-      links.insert({pageLinks.entries[i].button, pageLinks.entries[i].role});
+    for (int i = 0; i < PageLinks().count; ++i)
+      links.insert({PageLinks().entries[i].button, PageLinks().entries[i].role});
   }
   for (uint8_t colour : {135, 172, 127, 142}) EXPECT_TRUE(colours.count(colour)) << int(colour);
   EXPECT_TRUE(links.count({true, 0}));   // the two buttons
@@ -190,11 +191,12 @@ TEST_F(DemoRenderTest, AOneColumnArticleWithTitleInitialAndLinks) {
 TEST_F(DemoRenderTest, ATwoColumnArticleWithAPicture) {
   ASSERT_NO_FATAL_FAILURE(OpenArticle(ArticleTitled("Pixelfesztiv\xA0l"), 1));
   Shoot("parti-1");
-  EXPECT_EQ(viewRange.ColumnMode, Columns::Two);
+  EXPECT_EQ(View().ColumnMode, Columns::Two);
   bool described72 = false;
-  for (int i = 0; i < pagePictures.count; ++i) described72 |= pagePictures.entries[i].picture == 72;
+  for (int i = 0; i < PagePictures().count; ++i)
+    described72 |= PagePictures().entries[i].picture == 72;
   EXPECT_TRUE(described72);
-  if (viewRange.PageCount > 1) {
+  if (View().PageCount > 1) {
     int rule = 0;
     for (int y = 80; y < 414; ++y) rule += platform::FrameBuffer()[y * 640 + 320] == 8;
     EXPECT_GT(rule, 0) << "no column separator";
@@ -205,7 +207,7 @@ TEST_F(DemoRenderTest, EveryFontColourAndMarkAndAPopup) {
   uint16_t article = ArticleTitled("Bet\x96k \x82s sz\xA1nek");
   ASSERT_NO_FATAL_FAILURE(OpenArticle(article, 1));
   std::set<uint8_t> colours;
-  for (uint16_t page = 1; page <= viewRange.PageCount; ++page) {
+  for (uint16_t page = 1; page <= View().PageCount; ++page) {
     if (page > 1) {
       ASSERT_NO_FATAL_FAILURE(DrawPageOfView(page));
     }
@@ -217,8 +219,8 @@ TEST_F(DemoRenderTest, EveryFontColourAndMarkAndAPopup) {
 
   // The pop-up of the last page's "!!" link, over that page.
   bool popupLink = false;
-  for (int i = 0; i < pageLinks.count; ++i)
-    popupLink |= pageLinks.entries[i].target == "!!tipo_ablak";
+  for (int i = 0; i < PageLinks().count; ++i)
+    popupLink |= PageLinks().entries[i].target == "!!tipo_ablak";
   ASSERT_TRUE(popupLink);
   uint16_t label = LabelNamed("tipo_ablak");
   ASSERT_NE(label, 0);
@@ -227,7 +229,7 @@ TEST_F(DemoRenderTest, EveryFontColourAndMarkAndAPopup) {
   ASSERT_EQ(exit, std::nullopt);
   Shoot("betuk-popup");
   EXPECT_TRUE(TextAreaColours().count(131));  // the outline
-  EXPECT_EQ(pageLinks.count, 0);
+  EXPECT_EQ(PageLinks().count, 0);
 }
 
 TEST_F(DemoRenderTest, LinksOfEveryKindOverTheirPages) {
@@ -235,13 +237,13 @@ TEST_F(DemoRenderTest, LinksOfEveryKindOverTheirPages) {
   // links with its plain ones.
   ASSERT_NO_FATAL_FAILURE(OpenArticle(ArticleTitled("Nevess\x81nk"), 1));
   int links = 0;
-  for (uint16_t page = 1; page <= viewRange.PageCount; ++page) {
+  for (uint16_t page = 1; page <= View().PageCount; ++page) {
     if (page > 1) {
       ASSERT_NO_FATAL_FAILURE(DrawPageOfView(page));
     }
     Shoot("humor-" + std::to_string(page));
-    for (int i = 0; i < pageLinks.count; ++i, ++links)
-      EXPECT_EQ(pageLinks.entries[i].target[0], '!') << pageLinks.entries[i].target;
+    for (int i = 0; i < PageLinks().count; ++i, ++links)
+      EXPECT_EQ(PageLinks().entries[i].target[0], '!') << PageLinks().entries[i].target;
   }
   EXPECT_GT(links, 0);
 
@@ -249,10 +251,10 @@ TEST_F(DemoRenderTest, LinksOfEveryKindOverTheirPages) {
   ASSERT_NE(label, 0);
   OpenLabel(label);
   TakeBackgroundNumber();
-  for (uint16_t page = 1; page <= viewRange.PageCount; ++page) {
+  for (uint16_t page = 1; page <= View().PageCount; ++page) {
     ASSERT_NO_FATAL_FAILURE(DrawPageOfView(page));
     Shoot("kalauz-link-" + std::to_string(page));
-    EXPECT_GT(pageLinks.count, 0);
+    EXPECT_GT(PageLinks().count, 0);
   }
 }
 

@@ -12,6 +12,7 @@
 #include <tuple>
 #include <vector>
 
+#include "article/article_state_writers.h"
 #include "article/page_layout.h"
 #include "article/page_render.h"
 #include "article/page_tables.h"
@@ -122,12 +123,12 @@ class PageRenderTest : public article_testing::ArticleTest {
   void TearDown() override {
     RemoveTickHandler();
     WritableBackgroundPicture() = {};
-    SearchText.clear();
+    SetSearchText("");
     CancelFadeIn();
     WritablePageTurn().RevealMode = kRevealWipe;
     WritablePageTurn().ParkedTurnSetting = 0;
     RestartFreeSlots();
-    sectionBackground = kContentsBackground;
+    WritableSectionBackground() = kContentsBackground;
     WritablePositionBar() = {};
     ClearPageTables();
     SetScreenMode(kContentsScreen);
@@ -165,7 +166,7 @@ class PageRenderTest : public article_testing::ArticleTest {
   }
 
   void Render(uint16_t page) {
-    viewRange.CurrentPage = page;
+    WritableViewRange().CurrentPage = page;
     RenderPage(page, 0, 0, PageKind::Main);
   }
 };
@@ -285,9 +286,9 @@ TEST_F(PageRenderTest, LinksShowTheirFourLooksAndFillTheLinkTable) {
       // and its spacing is 1 after each letter, none after the space.
       {33, kRow(6), 8 * 3 + 2, false, 0, "cel7"},
   };
-  ASSERT_EQ(pageLinks.count, int(std::size(expected)));
-  for (int i = 0; i < pageLinks.count; ++i) {
-    const PageLink& got = pageLinks.entries[i];
+  ASSERT_EQ(PageLinks().count, int(std::size(expected)));
+  for (int i = 0; i < PageLinks().count; ++i) {
+    const PageLink& got = PageLinks().entries[i];
     const Entry& want = expected[i];
     EXPECT_EQ(got.left, want.left) << i;
     EXPECT_EQ(got.top, want.top) << i;
@@ -330,9 +331,9 @@ TEST_F(PageRenderTest, PiecesBeyondFiftyOverwriteTheLastEntry) {
     text += "\r\n";
     ASSERT_NO_FATAL_FAILURE(LoadIssue({text}));
     Render(1);
-    ASSERT_EQ(pageLinks.count, 50) << pieces;
-    EXPECT_EQ(pageLinks.entries[48].target, "t49") << pieces;
-    EXPECT_EQ(pageLinks.entries[49].target, "t" + std::to_string(pieces)) << pieces;
+    ASSERT_EQ(PageLinks().count, 50) << pieces;
+    EXPECT_EQ(PageLinks().entries[48].target, "t49") << pieces;
+    EXPECT_EQ(PageLinks().entries[49].target, "t" + std::to_string(pieces)) << pieces;
     TearDown();
     SetUp();
   }
@@ -375,11 +376,11 @@ TEST_F(PageRenderTest, PicturesStandAtTheirCellsAndDescribedOnesAreListed) {
   EXPECT_EQ(Pixel(40, kRow(4)), kBand);
   EXPECT_EQ(Pixel(16, kRow(4) - 1), kBand);
 
-  ASSERT_EQ(pagePictures.count, 2);
-  const PagePicture& p70 = pagePictures.entries[0];
+  ASSERT_EQ(PagePictures().count, 2);
+  const PagePicture& p70 = PagePictures().entries[0];
   EXPECT_EQ(std::tuple(p70.picture, p70.left, p70.top, p70.width, p70.height),
             std::tuple(uint16_t{70}, int16_t{32}, int16_t{kRow1}, uint16_t{16}, uint16_t{8}));
-  const PagePicture& initial = pagePictures.entries[1];
+  const PagePicture& initial = PagePictures().entries[1];
   EXPECT_EQ(std::tuple(initial.picture, initial.left, initial.top, initial.width, initial.height),
             std::tuple(uint16_t{101}, int16_t{16}, int16_t{kRow(4)}, uint16_t{24}, uint16_t{24}));
 }
@@ -389,8 +390,8 @@ TEST_F(PageRenderTest, MoreThanTwentyDescribedPicturesKeepTheFirstTwenty) {
   for (int i = 0; i < 22; ++i) text += Command('P') + "070\r\n";
   ASSERT_NO_FATAL_FAILURE(LoadIssue({text}));
   Render(1);
-  ASSERT_EQ(pagePictures.count, 20);
-  EXPECT_EQ(pagePictures.entries[19].top, kRow(20));
+  ASSERT_EQ(PagePictures().count, 20);
+  EXPECT_EQ(PagePictures().entries[19].top, kRow(20));
   EXPECT_TRUE(IsFreeSlot(Pixel(16, kRow(21))));  // the 21st is still drawn
 }
 
@@ -423,7 +424,7 @@ TEST_F(PageRenderTest, TheColumnSeparatorKeepsClearOfLongLeftLines) {
   for (const Case& c : cases) {
     ASSERT_NO_FATAL_FAILURE(LoadIssue({TwoColumnText(c.lines, c.longRow)}));
     Render(static_cast<uint16_t>(c.page));
-    ASSERT_EQ(viewRange.ColumnMode, Columns::Two) << c.name;
+    ASSERT_EQ(View().ColumnMode, Columns::Two) << c.name;
     for (int y = 68; y < 480; ++y) {
       bool rule = c.from != 0 && y >= c.from && y < 414;
       if (c.longRow != 0 && y >= kRow(c.longRow) && y < kRow(c.longRow) + 16) continue;
@@ -448,7 +449,7 @@ TEST_F(PageRenderTest, RightColumnStartsAtCell40AndItsInitialAtX328) {
   EXPECT_EQ(Pixel(327, kRow(2)), kBand);
   EXPECT_EQ(Pixel(352, kRow(2)), kBand);
   EXPECT_EQ(Pixel(328, kRow(2) + 24), kBand);
-  EXPECT_EQ(pagePictures.count, 0);  // picture 100 has no description
+  EXPECT_EQ(PagePictures().count, 0);  // picture 100 has no description
 }
 
 // ---- Search highlight -----------------------------------------------------------
@@ -467,7 +468,7 @@ TEST_F(PageRenderTest, TheFirstMatchOfEachLineIsHighlighted) {
   text += "{{alma\\cel}} nincs\r\n";                       // row 5: never on a button
   text += Command('I') + "alma" + Command('i') + "\r\n";  // row 6: italic, on its cell's background
   ASSERT_NO_FATAL_FAILURE(LoadIssue({text}));
-  SearchText = "ALMA";
+  SetSearchText("ALMA");
   Render(1);
 
   const char* alma = "alma";
@@ -509,7 +510,7 @@ TEST_F(PageRenderTest, TheIndicatorAndThePositionBarShowThePage) {
       DrawText(480, 51, c.shown);
     };
     EXPECT_TRUE(LooksAsDrawn(480, 51, 40, 16, indicator, 0)) << c.shown;
-    ThumbEnds ends = PositionBarEnds(c.page, 3, viewRange.ColumnMode);
+    ThumbEnds ends = PositionBarEnds(c.page, 3, View().ColumnMode);
     EXPECT_EQ(PositionBarThumb().targetLeft, ends.left) << c.shown;
     EXPECT_EQ(PositionBarThumb().targetRight, ends.right) << c.shown;
     TearDown();
@@ -541,7 +542,7 @@ TEST_F(PageRenderTest, TheBackgroundIsDrawnOnceAndItsBandRestoredForLaterPages) 
 
   // A caller that has just drawn the background: kept, for that page only.
   std::memset(Frame() + 300 * 640, 9, 640);
-  viewRange.CurrentPage = 1;
+  WritableViewRange().CurrentPage = 1;
   RenderPage(1, 0, 0, PageKind::MainBackgroundDrawn);
   EXPECT_EQ(Pixel(600, 300), 9);
   Render(1);
@@ -617,7 +618,7 @@ TEST_F(PageRenderTest, APopupIsDimmedFramedAndDrawnInItsBox) {
   std::string text = "F\x93oldal {#link\\cel}}\r\n#nev\r\nXY\r\n";
   ASSERT_NO_FATAL_FAILURE(LoadIssue({text}, {{"nev", 1, 2}}));
   Render(1);
-  ASSERT_EQ(pageLinks.count, 1);
+  ASSERT_EQ(PageLinks().count, 1);
   std::vector<uint8_t> counter(Frame() + 51 * 640, Frame() + 67 * 640);
   const PositionBarState bar = PositionBarThumb();
 
@@ -630,7 +631,7 @@ TEST_F(PageRenderTest, APopupIsDimmedFramedAndDrawnInItsBox) {
   EXPECT_EQ(Pixel(340, 265), 131);
   EXPECT_EQ(Pixel(299, 240), kBand);
   EXPECT_EQ(Pixel(301, 240), 240);
-  EXPECT_EQ(pageLinks.count, 0);
+  EXPECT_EQ(PageLinks().count, 0);
   EXPECT_EQ(std::memcmp(counter.data(), Frame() + 51 * 640, counter.size()), 0);
   EXPECT_EQ(PositionBarThumb().targetLeft, bar.targetLeft);
   EXPECT_EQ(PositionBarThumb().targetRight, bar.targetRight);

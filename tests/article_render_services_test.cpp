@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "article/article_state_writers.h"
 #include "article/view_range.h"
 #include "content/file_catalogue.h"
 #include "tests/content_fixture.h"
@@ -47,11 +48,11 @@ TEST(ThumbPlacementTest, ThumbEndsFollowTheCountAndTheColumns) {
 }
 
 TEST(ThumbPlacementTest, TheTargetsTakeTheColumnsOfTheViewRange) {
-  viewRange.ColumnMode = Columns::Two;
+  WritableViewRange().ColumnMode = Columns::Two;
   PositionBar(5, 6);
   EXPECT_EQ(PositionBarThumb().targetLeft, 372);
   EXPECT_EQ(PositionBarThumb().targetRight, 470);
-  viewRange = {};
+  WritableViewRange() = {};
   PositionBar(5, 6);
   EXPECT_EQ(PositionBarThumb().targetLeft, 178 + 4 * (292 - 49) / 5);
   EXPECT_EQ(PositionBarThumb().targetRight, 178 + 4 * (292 - 49) / 5 + 49);

@@ -44,8 +44,8 @@ using TextWindowTest = ArticleTest;
 TEST_F(TextWindowTest, RefillsKeepLookBehindAndStayWithinTheText) {
   LoadArticles({Pattern(70000)});
   LoadText(1, false, true);  // building the LineTable walked the window to the end
-  EXPECT_EQ(textWindow.Base(), 0u);
-  EXPECT_EQ(textWindow.Count(), 64000u);
+  EXPECT_EQ(CurrentText().Base(), 0u);
+  EXPECT_EQ(CurrentText().Count(), 64000u);
   struct Step {
     uint32_t position;
     uint32_t base;
@@ -58,20 +58,20 @@ TEST_F(TextWindowTest, RefillsKeepLookBehindAndStayWithinTheText) {
   };
   for (const Step& s : steps) {
     EXPECT_EQ(ReadTextByte(s.position), PatternByte(s.position)) << s.position;
-    EXPECT_EQ(textWindow.Base(), s.base) << s.position;
-    EXPECT_EQ(textWindow.Count(), s.count) << s.position;
+    EXPECT_EQ(CurrentText().Base(), s.base) << s.position;
+    EXPECT_EQ(CurrentText().Count(), s.count) << s.position;
   }
   for (uint32_t outside : {0u, 70001u, 0xFFFFFFFFu}) {
     EXPECT_EQ(ReadTextByte(outside), 0) << outside;
-    EXPECT_EQ(textWindow.Base(), 0u) << "no refill for " << outside;
+    EXPECT_EQ(CurrentText().Base(), 0u) << "no refill for " << outside;
   }
   for (uint32_t p = 70000; p >= 1; --p)
     ASSERT_EQ(ReadTextByte(p), PatternByte(p)) << "backwards at " << p;
 
   LoadArticles({Pattern(64000)});
   EXPECT_EQ(ReadTextByte(64000), PatternByte(64000));
-  EXPECT_EQ(textWindow.Base(), 50000u);
-  EXPECT_EQ(textWindow.Count(), 14000u);
+  EXPECT_EQ(CurrentText().Base(), 50000u);
+  EXPECT_EQ(CurrentText().Count(), 14000u);
 }
 
 TEST_F(TextWindowTest, LoadTextReadsWhatItIsAskedFor) {
@@ -80,20 +80,20 @@ TEST_F(TextWindowTest, LoadTextReadsWhatItIsAskedFor) {
 
   // The issue-wide search: the window only; the LineTable is not article 2's.
   LoadText(2, false, true);
-  EXPECT_EQ(currentArticle, 2);
-  EXPECT_EQ(textWindow.Count(), 14u);
+  EXPECT_EQ(CurrentArticle(), 2);
+  EXPECT_EQ(CurrentText().Count(), 14u);
   EXPECT_FALSE(ArticleLoaded(2));
   EXPECT_FALSE(ArticleLoaded(1));
-  EXPECT_EQ(LineCount, 2);
+  EXPECT_EQ(LineCount(), 2);
 
   LoadText(2, true, false);
   EXPECT_TRUE(ArticleLoaded(2));
-  EXPECT_EQ(LineCount, 3);
+  EXPECT_EQ(LineCount(), 3);
   LoadText(2, false, false);
   EXPECT_TRUE(ArticleLoaded(2)) << "the same text keeps its table";
-  EXPECT_EQ(textWindow.Count(), 0u);
+  EXPECT_EQ(CurrentText().Count(), 0u);
   EXPECT_EQ(ReadTextByte(1), 's') << "the first read fills the window";
-  EXPECT_EQ(textWindow.Count(), 14u);
+  EXPECT_EQ(CurrentText().Count(), 14u);
 }
 
 TEST_F(TextWindowTest, LineTableSkipsLabelLinesAndKeepsTheTail) {
@@ -115,10 +115,10 @@ TEST_F(TextWindowTest, LineTableSkipsLabelLinesAndKeepsTheTail) {
   for (const Case& c : cases) {
     LoadArticles({c.text});
     Lines lines;
-    for (int n = 1; n <= LineCount; ++n) lines.emplace_back(LineStart(n), LineEnd(n));
+    for (int n = 1; n <= LineCount(); ++n) lines.emplace_back(LineStart(n), LineEnd(n));
     EXPECT_EQ(lines, c.lines) << c.what;
     EXPECT_EQ(LineStart(0), 0u);
-    EXPECT_EQ(LineEnd(LineCount + 1), 0u);
+    EXPECT_EQ(LineEnd(LineCount() + 1), 0u);
   }
 }
 
@@ -196,7 +196,7 @@ class TooManyLinesTest : public ArticleTest {
 
 TEST_F(TooManyLinesTest, ShowsTheLimitAndEnds) {
   LoadArticles({NumberedLines(4999) + "#label\r\n"});
-  EXPECT_EQ(LineCount, 5000) << "4,999 displayed lines and the tail fit";
+  EXPECT_EQ(LineCount(), 5000) << "4,999 displayed lines and the tail fit";
 
   LoadArticles({"short\r\n", NumberedLines(5000)});
   const std::string message =

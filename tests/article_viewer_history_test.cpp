@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "article/article_state_writers.h"
 #include "article/location_history.h"
 #include "tests/viewer_fixture.h"
 
@@ -121,12 +122,12 @@ TEST_F(ViewerHistory, BackAfterJumpsIntoOtherArticlesReturnsToThePagesLeft) {
 // The history in-process: 100 locations are kept; a further jump reuses
 // the newest entry, and Back still returns to the page just left.
 TEST(LocationHistory, AFullHistoryReusesItsNewestEntry) {
-  const LocationHistory kept = history;
+  const LocationHistory kept = History();
   StartHistory(7);
-  EXPECT_EQ(history.current, "@7");
+  EXPECT_EQ(History().current, "@7");
   for (int jump = 1; jump <= 101; ++jump) {
     PushLocation(static_cast<uint16_t>(jump));
-    history.current = "cimke" + std::to_string(jump);
+    SetCurrentLocation("cimke" + std::to_string(jump));
   }
   struct Step {
     const char* name;
@@ -146,18 +147,18 @@ TEST(LocationHistory, AFullHistoryReusesItsNewestEntry) {
   EXPECT_EQ(last->name, "@7") << "the opening view comes last";
   EXPECT_EQ(last->page, 1);
   EXPECT_EQ(PopLocation(), nullptr) << "beyond the opening view: the viewer is left";
-  history = kept;
+  WritableHistory() = kept;
 }
 
 TEST(LocationHistory, NamesKeepSixteenCharacters) {
-  const LocationHistory kept = history;
+  const LocationHistory kept = History();
   StartHistory(1);
-  history.current = "egy_nagyon_hosszu_cimke";
+  SetCurrentLocation("egy_nagyon_hosszu_cimke");
   PushLocation(3);
   const Location* back = PopLocation();
   ASSERT_NE(back, nullptr);
   EXPECT_EQ(back->name, "egy_nagyon_hossz");
-  history = kept;
+  WritableHistory() = kept;
 }
 
 }  // namespace

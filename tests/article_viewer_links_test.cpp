@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "article/article_state_writers.h"
 #include "article/page_tables.h"
 #include "article/view_range.h"
 #include "article/viewer_pointer.h"
@@ -121,18 +122,19 @@ TEST_F(ViewerLinks, AClickRightOfX616NeverTakesALink) {
 
 // The pointer's hit test and shape on the page's tables, in-process.
 TEST(ViewerPointer, NoLinkLiesRightOfX616) {
-  const PageLinkTable keptLinks = pageLinks;
-  const ViewRange keptRange = viewRange;
+  const PageLinkTable keptLinks = PageLinks();
+  const ViewRange keptRange = View();
   const int16_t keptX = Mouse().MouseX, keptY = Mouse().MouseY;
   const bool keptActive = Mouse().MouseActive;
   WritableMouse().MouseActive = false;  // nothing is drawn
-  pageLinks = {};
-  pageLinks.entries[0].left = 551;
-  pageLinks.entries[0].top = 78;
-  pageLinks.entries[0].width = 80;
-  pageLinks.count = 1;
-  viewRange.CurrentPage = 1;
-  viewRange.PageCount = 2;
+  WritablePageLinks() = {};
+  PageLink& link = WritablePageLinks().entries[0];
+  link.left = 551;
+  link.top = 78;
+  link.width = 80;
+  WritablePageLinks().count = 1;
+  WritableViewRange().CurrentPage = 1;
+  WritableViewRange().PageCount = 2;
   const struct {
     int16_t x;
     int link;
@@ -145,8 +147,8 @@ TEST(ViewerPointer, NoLinkLiesRightOfX616) {
     UpdateViewerPointer();
     EXPECT_EQ(Mouse().CursorShape, c.shape) << "x = " << c.x << ": link 6, next page 3";
   }
-  pageLinks = keptLinks;
-  viewRange = keptRange;
+  WritablePageLinks() = keptLinks;
+  WritableViewRange() = keptRange;
   WritableMouse().MouseX = keptX;
   WritableMouse().MouseY = keptY;
   WritableMouse().MouseActive = keptActive;

@@ -153,7 +153,7 @@ class ExtractFileTest : public article_testing::ArticleTest {
 };
 
 TEST_F(ExtractFileTest, CopiesTheFileByteForByteAndKeepsTheTextWindow) {
-  const TextWindow windowBefore = textWindow;
+  const TextWindow windowBefore = CurrentText();
   struct Case {
     uint16_t file;
     std::string name, onDisk;
@@ -169,10 +169,11 @@ TEST_F(ExtractFileTest, CopiesTheFileByteForByteAndKeepsTheTextWindow) {
     EXPECT_TRUE(boxes.empty()) << c.onDisk << ": a box after a good copy";
     boxes.clear();
 
-    EXPECT_EQ(textWindow.Base(), windowBefore.Base()) << c.name;
-    EXPECT_EQ(textWindow.Count(), windowBefore.Count()) << c.name;
+    EXPECT_EQ(CurrentText().Base(), windowBefore.Base()) << c.name;
+    EXPECT_EQ(CurrentText().Count(), windowBefore.Count()) << c.name;
     std::string read;
-    for (uint32_t p = 1; p <= textWindow.Count(); ++p) read += static_cast<char>(ReadTextByte(p));
+    for (uint32_t p = 1; p <= CurrentText().Count(); ++p)
+      read += static_cast<char>(ReadTextByte(p));
     EXPECT_TRUE(read == articleText.substr(0, windowBefore.Count()))
         << c.name << ": the text window was not put back";
   }

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "article/article_state_writers.h"
 #include "article/text_window.h"
 #include "content/content_block.h"
 #include "content/shared_buffers.h"
@@ -124,12 +125,12 @@ TEST_F(ContentsScreenTest, SixteenTitlesMakeTwoPagesWithAHeadingRow) {
 TEST_F(ContentsScreenTest, ArticleScreenHeadLineShowsTheArticleTitle) {
   ShowContentsScreen();
   SetScreenMode(kArticleScreen);
-  currentArticle = 3;
+  WritableCurrentArticle() = 3;
   DrawHeadLine();
   ExpectText(140, 51, "Cikk (jegyzet)", 1, 186);
   EXPECT_EQ(CountColour(140 + 8 * 14, 51, 320 - 8 * 14, 16, 186), 0)
       << "the issue caption was not cleared";
-  currentArticle = 0;
+  WritableCurrentArticle() = 0;
 }
 
 TEST_F(ContentsScreenTest, TheSameOrAFrozenBackgroundOnlyRestoresTheBand) {

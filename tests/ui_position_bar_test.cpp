@@ -3,7 +3,7 @@
 // with the four body colours on a black track.
 #include <gtest/gtest.h>
 
-#include "article/viewer_state.h"
+#include "article/article_state_writers.h"
 #include "input/cursor.h"
 #include "input/mouse_state.h"
 #include "platform/timer.h"
@@ -69,13 +69,13 @@ TEST_F(PositionBarTest, ThumbSlidesFourPixelsAFrameAndJumpsWhenMarked) {
 TEST_F(PositionBarTest, AStepShowsTheLinkCursorWhileALinkIsChosenWithTab) {
   ShowContentsScreen();
   for (int selection : {0, 1}) {
-    viewer.selection = selection;
+    WritableViewer().selection = selection;
     WritablePositionBar().targetLeft = static_cast<int16_t>(PositionBarThumb().thumbLeft + 8);
     SetCursorShape(kNormalCursor);
     StepPositionBar();
     EXPECT_EQ(Mouse().CursorShape, selection ? kLinkCursor : kNormalCursor) << selection;
   }
-  viewer = {};
+  WritableViewer() = {};
 }
 
 }  // namespace
