@@ -15,6 +15,5 @@ else
 fi
 cmake --build "$dir" -j"$jobs"
 ctest --test-dir "$dir" --output-on-failure -j"$jobs"
-# The globals written outside the folder that owns them; listed, not yet a
-# failure, while some state still waits for its owner's operations.
-scripts/check-globals.py --report
+# Fails when a folder writes a global that another folder owns.
+scripts/check-globals.py

@@ -18,6 +18,7 @@ struct ConsoleState {
   uint8_t cursorStart = 6, cursorEnd = 7;
 };
 
+// One text screen for the whole host layer; only platform/host includes this header.
 extern ConsoleState console;
 Cell& CellAt(int column, int row);
 // Mode 3 was set: blank screen, light grey, whole-screen window.

@@ -16,6 +16,7 @@ struct VideoState {
   uint16_t displayStart = 0;
 };
 
+// One card for the whole host layer; only platform/host includes this header.
 extern VideoState video;
 void LoadDefaultTextColours();
 
