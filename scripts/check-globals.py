@@ -5,7 +5,9 @@ A global is a mutable `extern` variable declared in a header of one of the
 reader's folders; its owner is that folder. A write is an assignment
 (compound ones too), ++ or --, a mutating container call (clear, push_back,
 assign, ...) or a non-const reference bound to it, found in a .cpp file of
-another reader folder. Tests, benchmarks and tools are not the reader and
+another reader folder. A folder's writable accessors (its
+`*_state_writers.h`) count as its globals: an include of one from another
+reader folder is listed too. Tests, benchmarks and tools are not the reader and
 are not looked at. The match is textual: comments and string literals are
 left out, and a name reached as a member (after ".", "->" or "::") is not
 the global.
@@ -99,11 +101,24 @@ def Main(arguments):
                     if any(p.search(line) for p in patterns) or BindsReference(line, re.escape(name)):
                         writes.setdefault(name, []).append(f"{source.relative_to(ROOT)}:{number}")
 
+    writerIncludes = []
+    for folder in READER_FOLDERS:
+        for source in sorted(list((ROOT / folder).rglob("*.cpp")) + list((ROOT / folder).rglob("*.h"))):
+            text = source.read_text()
+            for match in re.finditer(r'#include\s+"(\w+)/\w+_state_writers\.h"', text):
+                if match.group(1) != folder:
+                    number = text.count("\n", 0, match.start()) + 1
+                    writerIncludes.append(f"{source.relative_to(ROOT)}:{number} includes {match.group(0)[10:-1]}")
+
     for name in sorted(writes, key=lambda n: (str(owners[n][1]), n)):
         print(f"{name} ({owners[name][1]}) written in: {' '.join(writes[name])}")
-    count = len(writes)
-    print(f"{count} global{'' if count == 1 else 's'} written outside {'its' if count == 1 else 'their'}"
-          f" folder ({len(owners)} mutable globals declared in the reader's headers)")
+    for line in writerIncludes:
+        print(line)
+    count = len(writes) + len(writerIncludes)
+    print(f"{len(writes)} global{'' if len(writes) == 1 else 's'} written outside"
+          f" {'its' if len(writes) == 1 else 'their'} folder, {len(writerIncludes)} writable"
+          f" accessor{'' if len(writerIncludes) == 1 else 's'} included by another folder"
+          f" ({len(owners)} mutable globals declared in the reader's headers)")
     return 0 if report or count == 0 else 1
 
 
