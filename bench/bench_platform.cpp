@@ -1,6 +1,9 @@
 #include "bench/bench_platform.h"
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 #include "content/content_writer.h"
@@ -16,6 +19,31 @@ void StartBenchPlatform() {
   options.consoleToStdout = false;
   options.maxTicks = UINT32_MAX;
   started = platform::StartPlatform(options);
+}
+
+namespace {
+
+std::string benchFolder;
+
+void RemoveBenchFolder() {
+  std::error_code error;
+  std::filesystem::remove_all(benchFolder, error);
+}
+
+}  // namespace
+
+const std::string& BenchFolder() {
+  if (!benchFolder.empty()) return benchFolder;
+  std::error_code error;
+  std::string pattern =
+      (std::filesystem::temp_directory_path(error) / "taviron-bench-XXXXXX").string();
+  if (error || !mkdtemp(pattern.data())) {
+    std::perror("taviron_bench: no folder of its own under the temporary directory");
+    std::abort();
+  }
+  benchFolder = pattern + "/";
+  std::atexit(RemoveBenchFolder);
+  return benchFolder;
 }
 
 IssueContents OneSectionBenchIssue() {
@@ -36,7 +64,7 @@ bool InstallBenchIssue(const IssueContents& contents, const std::string& name, s
   std::vector<uint8_t> block;
   if (!WriteContentBlock(contents, block, error)) return false;
   std::vector<uint8_t> bytes = WriteIssueFile({}, block);
-  const std::string path = "/tmp/taviron-" + name;
+  const std::string path = BenchFolder() + name;
   platform::File file;
   if (file.Create(path) != 0 ||
       file.Write(bytes.data(), static_cast<uint32_t>(bytes.size())) != 0) {

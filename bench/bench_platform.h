@@ -8,10 +8,15 @@
 
 void StartBenchPlatform();
 
+// A folder of this benchmark process alone (made on first use, removed when
+// the process ends), so that two benchmark runs at once never share a file;
+// ends with '/'.
+const std::string& BenchFolder();
+
 // An issue of one section with no articles yet, an empty hypertext database
 // (file 20) and room for the FileCatalogue (file 21).
 IssueContents OneSectionBenchIssue();
 
-// Writes contents as a bare issue file /tmp/taviron-<name> and makes it the
+// Writes contents as a bare issue file <BenchFolder>/<name> and makes it the
 // issue the reader opens; false with a message when it cannot.
 bool InstallBenchIssue(const IssueContents& contents, const std::string& name, std::string& error);

@@ -70,7 +70,7 @@ const Fixture& PictureFor(Size size, Content content) {
     ReserveSharedBuffers();
     std::vector<uint8_t> palette(768);
     for (size_t i = 0; i < palette.size(); ++i) palette[i] = static_cast<uint8_t>(i * 5);
-    auto dir = std::filesystem::temp_directory_path() / "taviron-picture-bench";
+    const std::filesystem::path dir = BenchFolder() + "pictures";
     std::filesystem::create_directories(dir);
     for (Size s : kSizes)
       for (int c = kArtwork; c <= kMixed; ++c) {

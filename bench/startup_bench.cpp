@@ -37,7 +37,7 @@ bool PrepareDemoIssue() {
   ready = -1;
   std::error_code error;
   if (!*kDemoIssue || !std::filesystem::is_regular_file(kDemoIssue, error)) return false;
-  const std::string dir = "/tmp/taviron-bench-demo/";
+  const std::string dir = BenchFolder() + "demo/";
   std::filesystem::create_directories(dir);
   std::filesystem::copy_file(kDemoIssue, dir + "taviron4",
                              std::filesystem::copy_options::overwrite_existing);
