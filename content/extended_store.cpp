@@ -130,7 +130,7 @@ uint16_t XmsAllocate(uint32_t kilobytes) {
   platform::ConsoleWriteLine("Sikertelen XMS mem\xA2ria foglal\xA0s!");
   platform::ConsoleTextColour(platform::kLightGrey);
   platform::ConsoleWriteLine();
-  platform::ExitProgram(0);
+  platform::ExitProgram(kAllocationRefusedExitCode);
 }
 
 void AllocateStore() {

@@ -34,7 +34,10 @@ bool XmsPresent();
 // Size in KB of the largest free extended-memory block.
 uint32_t XmsLargestFree();
 // A new block of the given size. A refusal gives back what the store holds
-// and ends the program with the allocation-failure message.
+// and ends the program with the allocation-failure message and
+// kAllocationRefusedExitCode, not 0: the start-up has checked the free
+// memory, so a refusal is a fault and must not pass for a normal end.
+constexpr int kAllocationRefusedExitCode = 1;
 uint16_t XmsAllocate(uint32_t kilobytes);
 
 // Allocates blocks 1 to 18 and, in full mode, 19 to 23, in ascending order.

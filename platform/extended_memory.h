@@ -9,7 +9,8 @@ namespace platform {
 bool XmsDriverPresent();
 // Size in KB of the largest free block.
 uint32_t XmsLargestFreeKb();
-// A new block of the given size; 0 when refused.
+// A new block of the given size, zero-filled, under the lowest handle not in
+// use (a handle given back is taken again); 0 when refused.
 uint16_t XmsAllocate(uint32_t kilobytes);
 void XmsFree(uint16_t handle);
 // Moves between ordinary memory and a block. Answers false (the driver's

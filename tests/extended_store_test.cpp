@@ -134,20 +134,67 @@ TEST_F(ExtendedStoreTest, StartUpWithoutADriverStops) {
   EXPECT_EQ(CurrentColour(), platform::kLightGrey);
 }
 
-// Blocks allocated before the refusal are given back on the way out.
+// Blocks allocated before the refusal are given back on the way out, and
+// the run ends with an error code: a refusal is never a normal end.
 TEST_F(ExtendedStoreTest, RefusedAllocationClearsTheScreenAndGivesBackWhatItGot) {
-  SetBudget(1100);
-  platform::ConsoleWriteLine("earlier log line");
-  WritableLowMemoryMode() = true;
-  EXPECT_EQ(RunUntilExit(AllocateStore), 0);
-  EXPECT_EQ(RowOf("earlier log line"), 0);
-  EXPECT_EQ(RowBytes(1), "Sikertelen XMS mem\xA2ria foglal\xA0s!");
-  EXPECT_EQ(RowColour(1), platform::kLightRed);
-  EXPECT_EQ(RowBytes(2), "");
-  EXPECT_EQ(platform::ConsoleCursorRow(), 3);
-  EXPECT_EQ(CurrentColour(), platform::kLightGrey);
-  EXPECT_EQ(XmsLargestFree(), 1100u);
-  EXPECT_EQ(BlockHandle(1), 0);
+  struct Case {
+    const char* what;
+    uint32_t budgetKb;
+    uint32_t handlesHeld;  // empty blocks taken before, as other programs would
+  } cases[] = {
+      {"too little memory", 1100, 0},
+      {"no handle left", 4096, 65535},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing_support::StartHeadless();
+    SetBudget(c.budgetKb);
+    std::vector<uint16_t> held;
+    for (uint32_t i = 0; i < c.handlesHeld; ++i) held.push_back(platform::XmsAllocate(0));
+    ASSERT_EQ(std::count(held.begin(), held.end(), 0), 0);
+    platform::ConsoleWriteLine("earlier log line");
+    WritableLowMemoryMode() = true;
+    EXPECT_EQ(RunUntilExit(AllocateStore), kAllocationRefusedExitCode);
+    EXPECT_NE(kAllocationRefusedExitCode, 0);
+    EXPECT_EQ(RowOf("earlier log line"), 0);
+    EXPECT_EQ(RowBytes(1), "Sikertelen XMS mem\xA2ria foglal\xA0s!");
+    EXPECT_EQ(RowColour(1), platform::kLightRed);
+    EXPECT_EQ(RowBytes(2), "");
+    EXPECT_EQ(platform::ConsoleCursorRow(), 3);
+    EXPECT_EQ(CurrentColour(), platform::kLightGrey);
+    EXPECT_EQ(XmsLargestFree(), c.budgetKb);
+    EXPECT_EQ(BlockHandle(1), 0);
+    for (uint16_t handle : held) platform::XmsFree(handle);
+  }
+}
+
+// A process that starts the reader again and again (a benchmark, the
+// tests) allocates and frees the store each time: the handles given back
+// are taken again, far beyond the 65,535 a handle can number, and a block
+// taken again comes zeroed whatever its last owner left in it.
+TEST_F(ExtendedStoreTest, HandlesAreTakenAgainOverManyStarts) {
+  ExpectNoExit([&] {
+    AllocateFullStore();
+    std::vector<uint16_t> first;
+    for (int n = 1; n <= kStoreBlocks; ++n) first.push_back(BlockHandle(n));
+    const std::vector<uint8_t> pattern = Pattern(1000, 9);
+    constexpr int kStarts = 65535 / kStoreBlocks + 100;
+    for (int start = 0; start < kStarts; ++start) {
+      uint16_t result = 0;
+      StoreToBlock(start % kStoreBlocks + 1, pattern.data(), 1000, 0, result);
+      FreeStore();
+      AllocateFullStore();
+    }
+    std::vector<uint16_t> last;
+    for (int n = 1; n <= kStoreBlocks; ++n) last.push_back(BlockHandle(n));
+    EXPECT_EQ(last, first);
+    for (int n = 1; n <= kStoreBlocks; ++n) {
+      std::vector<uint8_t> bytes(1000, 0xFF);
+      uint16_t result = 0;
+      FetchFromBlock(n, bytes.data(), 1000, 0, result);
+      EXPECT_EQ(std::count(bytes.begin(), bytes.end(), 0), 1000) << "block " << n;
+    }
+  });
 }
 
 TEST_F(ExtendedStoreTest, FreeStoreIsSafeEmptyAndTwice) {
