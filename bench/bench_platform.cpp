@@ -7,8 +7,36 @@
 #include <vector>
 
 #include "content/content_writer.h"
+#include "platform/console.h"
+#include "platform/exit.h"
 #include "platform/files.h"
 #include "platform/options.h"
+
+namespace {
+
+// No benchmark ends the reader's run: a way out of the program (a refused
+// allocation, a file error) is a fault. It aborts the benchmark with what
+// the reader wrote on its text screen, where it would otherwise end the
+// process with the reader's exit code, 0 for most, and the figures printed
+// so far would pass for a whole run.
+[[noreturn]] void AbortBenchmark(int exitCode) {
+  std::string screen = platform::ConsoleText();
+  screen.erase(screen.find_last_not_of(" \n") + 1);
+  std::fprintf(stderr,
+               "taviron_bench: the reader ended its run (exit code %d) inside a benchmark; "
+               "its text screen:\n%s\n",
+               exitCode, screen.c_str());
+  std::abort();
+}
+
+std::string benchFolder;
+
+void RemoveBenchFolder() {
+  std::error_code error;
+  std::filesystem::remove_all(benchFolder, error);
+}
+
+}  // namespace
 
 void StartBenchPlatform() {
   static bool started = false;
@@ -19,18 +47,8 @@ void StartBenchPlatform() {
   options.consoleToStdout = false;
   options.maxTicks = UINT32_MAX;
   started = platform::StartPlatform(options);
+  platform::SetExitHook(AbortBenchmark);
 }
-
-namespace {
-
-std::string benchFolder;
-
-void RemoveBenchFolder() {
-  std::error_code error;
-  std::filesystem::remove_all(benchFolder, error);
-}
-
-}  // namespace
 
 const std::string& BenchFolder() {
   if (!benchFolder.empty()) return benchFolder;

@@ -6,6 +6,8 @@
 
 #include "content/issue_contents.h"
 
+// A way out of the reader's program inside a benchmark aborts the process
+// with the reader's text screen on standard error.
 void StartBenchPlatform();
 
 // A folder of this benchmark process alone (made on first use, removed when

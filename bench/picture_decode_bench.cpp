@@ -1,15 +1,15 @@
 // Picture decoding speed: the reader's steps for one picture (first window,
-// palette, header, ByteRun1 into bands through a colour map) from an
-// IssueFile on disk, side by side with SDL2_image's LBM loader on the same
-// bytes from memory.
+// palette, header, ByteRun1 into bands through a colour map) side by side
+// with SDL2_image's LBM loader on the same bytes, in two pairs: decoding
+// alone (the reader's file reads taken out, SDL2_image from memory), and
+// with the reading (both from the picture's file).
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <benchmark/benchmark.h>
 
-#include "bench/bench_platform.h"
-
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_platform.h"
 #include "content/shared_buffers.h"
 #include "picture/lbm_decoder.h"
 #include "picture/lbm_encoder.h"
@@ -99,58 +100,98 @@ void Describe(benchmark::State& state, const Fixture& fixture) {
   state.SetBytesProcessed(static_cast<int64_t>(fixture.lbm.size()) * state.iterations());
 }
 
+// The identity map of full-screen pictures and interface graphics, or a
+// remapping one as article pictures and icons get.
+ColourMap MapFor(bool remap) {
+  ColourMap map;
+  for (int i = 0; i < 256; ++i) map[i] = static_cast<uint8_t>(remap ? (i * 7 + 16) : i);
+  return map;
+}
+
+// The reader's steps for the picture in its file; the lines decoded.
+uint32_t DecodeWithTheReader(const Fixture& fixture, const ColourMap& map) {
+  PictureReader reader;
+  std::array<PaletteColour, 256> palette;
+  uint32_t lines = 0;
+  LoadFirstWindow(reader, fixture.path, 0, static_cast<uint32_t>(fixture.lbm.size()), 1);
+  ReadPicturePalette(reader, palette);
+  ReadPictureHeader(reader);
+  DecodePicture(reader, map, [&](const PictureBand& band) {
+    benchmark::DoNotOptimize(band.pixels.data());
+    lines += band.lines;
+  });
+  benchmark::ClobberMemory();
+  return lines;
+}
+
+// The reader's file reads alone: open, size, seek, the same window reads
+// and close; false on a file error.
+bool ReadLikeTheReader(const Fixture& fixture) {
+  platform::File file;
+  uint32_t fileSize = 0;
+  int error = file.OpenRead(fixture.path);
+  if (error == 0) error = file.Size(fileSize);
+  if (error == 0) error = file.Seek(0);
+  for (uint32_t done = 0; error == 0 && done < fileSize; done += kPictureWindowBytes)
+    error = file.ReadExact(WorkBuffer().data(), std::min(fileSize - done, kPictureWindowBytes));
+  benchmark::ClobberMemory();
+  return error == 0;
+}
+
+// With the reading, as the reader shows a picture of the IssueFile.
 void BM_ReaderDecode(benchmark::State& state) {
   Size size = kSizes[state.range(0)];
   const Fixture& fixture = PictureFor(size, static_cast<Content>(state.range(1)));
-  // The identity map of full-screen pictures and interface graphics, or a
-  // remapping one as article pictures and icons get.
-  bool remap = state.range(2) != 0;
-  ColourMap map;
-  for (int i = 0; i < 256; ++i) map[i] = static_cast<uint8_t>(remap ? (i * 7 + 16) : i);
-  std::array<PaletteColour, 256> palette;
+  const ColourMap map = MapFor(state.range(2) != 0);
+  uint32_t lines = 0;
+  for (auto _ : state) lines += DecodeWithTheReader(fixture, map);
+  if (lines != size.height * state.iterations()) state.SkipWithError("wrong number of lines");
+  Describe(state, fixture);
+}
+
+// Decoding alone: the reader refills its 64,000-byte window from the file
+// as it decodes, so the same reads, timed alone right after, are taken off
+// each turn's time.
+void BM_ReaderDecodeOnly(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  Size size = kSizes[state.range(0)];
+  const Fixture& fixture = PictureFor(size, static_cast<Content>(state.range(1)));
+  const ColourMap map = MapFor(state.range(2) != 0);
   uint32_t lines = 0;
   for (auto _ : state) {
-    PictureReader reader;
-    LoadFirstWindow(reader, fixture.path, 0, static_cast<uint32_t>(fixture.lbm.size()), 1);
-    ReadPicturePalette(reader, palette);
-    ReadPictureHeader(reader);
-    DecodePicture(reader, map, [&](const PictureBand& band) {
-      benchmark::DoNotOptimize(band.pixels.data());
-      lines += band.lines;
-    });
-    benchmark::ClobberMemory();
+    const Clock::time_point start = Clock::now();
+    lines += DecodeWithTheReader(fixture, map);
+    const Clock::time_point decoded = Clock::now();
+    if (!ReadLikeTheReader(fixture)) state.SkipWithError("the picture file cannot be read");
+    const std::chrono::duration<double> reading = Clock::now() - decoded;
+    const std::chrono::duration<double> whole = decoded - start;
+    state.SetIterationTime(std::max(0.0, whole.count() - reading.count()));
   }
   if (lines != size.height * state.iterations()) state.SkipWithError("wrong number of lines");
   Describe(state, fixture);
 }
 
-// What the reader pays for the IssueFile alone: open, size, seek, the same
-// window reads and close, without decoding. The peer reads from memory, so
-// this part of BM_ReaderDecode has no counterpart there.
+// What the reader pays for the IssueFile alone, without decoding.
 void BM_ReaderFileAccess(benchmark::State& state) {
   Size size = kSizes[state.range(0)];
   const Fixture& fixture = PictureFor(size, static_cast<Content>(state.range(1)));
-  for (auto _ : state) {
-    platform::File file;
-    uint32_t fileSize = 0;
-    int error = file.OpenRead(fixture.path);
-    if (error == 0) error = file.Size(fileSize);
-    if (error == 0) error = file.Seek(0);
-    for (uint32_t done = 0; error == 0 && done < fileSize; done += kPictureWindowBytes)
-      error = file.ReadExact(WorkBuffer().data(), std::min(fileSize - done, kPictureWindowBytes));
-    if (error != 0) state.SkipWithError("the picture file cannot be read");
-    benchmark::ClobberMemory();
-  }
+  for (auto _ : state)
+    if (!ReadLikeTheReader(fixture)) state.SkipWithError("the picture file cannot be read");
   Describe(state, fixture);
 }
 
-void BM_SdlImageLoadLbm(benchmark::State& state) {
+// The peer's source for the picture: its bytes in memory, or its file.
+SDL_RWops* PeerSource(const Fixture& fixture, bool fromFile) {
+  if (fromFile) return SDL_RWFromFile(fixture.path.c_str(), "rb");
+  return SDL_RWFromConstMem(fixture.lbm.data(), static_cast<int>(fixture.lbm.size()));
+}
+
+void LoadWithSdlImage(benchmark::State& state, bool fromFile) {
   Size size = kSizes[state.range(0)];
   Content content = static_cast<Content>(state.range(1));
   const Fixture& fixture = PictureFor(size, content);
   // The peer must decode the very picture the reader does.
-  SDL_Surface* check =
-      IMG_LoadLBM_RW(SDL_RWFromConstMem(fixture.lbm.data(), static_cast<int>(fixture.lbm.size())));
+  SDL_Surface* check = IMG_LoadLBM_RW(PeerSource(fixture, fromFile));
   std::vector<uint8_t> expected = MakePixels(size, content);
   bool same = check && check->w == size.width && check->h == size.height;
   for (int y = 0; same && y < size.height; ++y)
@@ -159,10 +200,9 @@ void BM_SdlImageLoadLbm(benchmark::State& state) {
   SDL_FreeSurface(check);
   if (!same) state.SkipWithError("SDL2_image decodes other pixels");
   for (auto _ : state) {
-    SDL_RWops* source =
-        SDL_RWFromConstMem(fixture.lbm.data(), static_cast<int>(fixture.lbm.size()));
-    SDL_Surface* surface = IMG_LoadLBM_RW(source);
-    SDL_RWclose(source);
+    SDL_RWops* source = PeerSource(fixture, fromFile);
+    SDL_Surface* surface = source ? IMG_LoadLBM_RW(source) : nullptr;
+    if (source) SDL_RWclose(source);
     if (!surface || surface->w != size.width || surface->h != size.height) {
       state.SkipWithError(IMG_GetError());
       break;
@@ -172,6 +212,9 @@ void BM_SdlImageLoadLbm(benchmark::State& state) {
   }
   Describe(state, fixture);
 }
+
+void BM_SdlImageLoadLbm(benchmark::State& state) { LoadWithSdlImage(state, false); }
+void BM_SdlImageLoadLbmFromFile(benchmark::State& state) { LoadWithSdlImage(state, true); }
 
 // size: 0 640 x 480, 1 320 x 200; content: 0 artwork, 1 interface, 2 mixed;
 // map: 0 identity, 1 remapping.
@@ -193,8 +236,14 @@ double Fastest(const std::vector<double>& values) {
   return *std::min_element(values.begin(), values.end());
 }
 
-BENCHMARK(BM_ReaderDecode)->Apply(ReaderArguments)->ComputeStatistics("min", Fastest);
-BENCHMARK(BM_ReaderFileAccess)->Apply(PeerArguments)->ComputeStatistics("min", Fastest);
+// Decoding alone, then with the reading; then the reader's reading alone.
+BENCHMARK(BM_ReaderDecodeOnly)
+    ->Apply(ReaderArguments)
+    ->UseManualTime()
+    ->ComputeStatistics("min", Fastest);
 BENCHMARK(BM_SdlImageLoadLbm)->Apply(PeerArguments)->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_ReaderDecode)->Apply(ReaderArguments)->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_SdlImageLoadLbmFromFile)->Apply(PeerArguments)->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_ReaderFileAccess)->Apply(PeerArguments)->ComputeStatistics("min", Fastest);
 
 }  // namespace
