@@ -55,14 +55,13 @@ void TextWindow::SetSource(const std::string& path, uint32_t textOffset, uint32_
   Hold(WorkBuffer().data(), 0, 0);
 }
 
-int TextWindow::Fill(uint32_t base, uint32_t count) const {
+int TextWindow::Fill(uint32_t base, uint32_t count, platform::File& source) const {
   const std::span<uint8_t> window = WorkBuffer();
   count_ = 0;
   Hold(window.data(), Base(), 0);
-  platform::File file;
-  int error = file.OpenRead(sourcePath_);
-  if (error == platform::kFileOk) error = file.Seek(textOffset_ + base);
-  if (error == platform::kFileOk) error = file.ReadExact(window.data(), count);
+  int error = source.IsOpen() ? platform::kFileOk : source.OpenRead(sourcePath_);
+  if (error == platform::kFileOk) error = source.Seek(textOffset_ + base);
+  if (error == platform::kFileOk) error = source.ReadExact(window.data(), count);
   if (error != platform::kFileOk) return error;
   if (scrambled_) ScrambleBytes(window.first(count));
   count_ = count;
@@ -75,9 +74,21 @@ uint8_t TextWindow::Fetch(uint32_t position) const {
   if (position < 1 || position > Length() || WorkBuffer().empty()) return 0;
   uint32_t base = position > kTextLookBehind ? position - kTextLookBehind : 0;
   uint32_t count = std::min(kTextWindowBytes, Length() - base);
-  int error = Fill(base, count);
+  platform::File source;
+  int error = Fill(base, count, source);
   if (error != platform::kFileOk) platform::IoErrorStop(error);
   return WorkBuffer()[position - base - 1];
+}
+
+std::span<const uint8_t> TextWindow::BytesFrom(uint32_t first, uint32_t atLeast,
+                                               platform::File& source) const {
+  if (first < 1 || first > Length() || WorkBuffer().empty()) return {};
+  const uint32_t wanted = std::min(atLeast, Length() - first + 1);
+  if (first <= Base() || first - Base() + wanted - 1 > count_) {
+    int error = Fill(first - 1, std::min(kTextWindowBytes, Length() - first + 1), source);
+    if (error != platform::kFileOk) platform::IoErrorStop(error);
+  }
+  return WorkBuffer().subspan(first - Base() - 1, count_ - (first - Base() - 1));
 }
 
 void SetTextSource(const std::string& path, uint32_t textOffset, uint32_t textLength,

@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "article/text_view.h"
+#include "platform/files.h"
 
 constexpr uint32_t kTextWindowBytes = 64000;
 constexpr uint32_t kTextLookBehind = 14000;
@@ -27,15 +29,28 @@ class TextWindow final : public TextView {
   void SetSource(const std::string& path, uint32_t textOffset, uint32_t textLength, bool scrambled);
   // Fills the window from position 1 on (min (length, 64,000) bytes);
   // answers the DOS error number.
-  int ReadFirst() { return Fill(0, std::min(kTextWindowBytes, Length())); }
+  int ReadFirst() {
+    platform::File source;
+    return Fill(0, std::min(kTextWindowBytes, Length()), source);
+  }
 
   uint32_t Base() const { return HeldBase(); }
   uint32_t Count() const { return count_; }
 
+  // The bytes from position `first` on as the window has them in memory, at
+  // least min(atLeast, the rest of the text) of them (atLeast at most
+  // 64,000): when it has fewer, the window is refilled from `first` on,
+  // through source (opened when it is not, so that a walk over the whole
+  // text opens the file once). Empty for a position outside 1 ... Length();
+  // valid until the next refill.
+  std::span<const uint8_t> BytesFrom(uint32_t first, uint32_t atLeast,
+                                     platform::File& source) const;
+
  private:
-  // Reads count bytes from text position base + 1 on into the window;
-  // answers the DOS error number (the window is then empty).
-  int Fill(uint32_t base, uint32_t count) const;
+  // Reads count bytes from text position base + 1 on into the window,
+  // through source (opened when it is not); answers the DOS error number
+  // (the window is then empty).
+  int Fill(uint32_t base, uint32_t count, platform::File& source) const;
   uint8_t Fetch(uint32_t position) const override;
 
   std::string sourcePath_;   // the IssueFile, or the external file

@@ -1,15 +1,18 @@
 // Reading an article of 1 MB (about 15,000 lines of 70 bytes, large mode):
-// LoadText with the LineTable, and ReadTextByte walking the whole text
-// forwards and backwards through the 64,000-byte window.
+// LoadText with the LineTable, ReadTextByte walking the whole text forwards
+// and backwards through the 64,000-byte window, and the bulk walk a block of
+// the window at a time that whole-text scans build on.
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_platform.h"
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "article/line_table.h"
+#include "article/text_scan.h"
 #include "article/text_window.h"
 #include "content/content_block.h"
 #include "content/extended_store.h"
@@ -100,5 +103,21 @@ void BM_ReadTextByteBackward(benchmark::State& state) {
   state.SetBytesProcessed(int64_t(state.iterations()) * length);
 }
 BENCHMARK(BM_ReadTextByteBackward)->Unit(benchmark::kMillisecond);
+
+// A search's candidate scan at its simplest: every block looked through for
+// a byte the text does not hold, with the look-ahead of a 45-byte text.
+void BM_ScanTextForward(benchmark::State& state) {
+  if (!Ready(state)) return;
+  for (auto _ : state) {
+    uint32_t found = 0;
+    ScanText(1, 44, [&](const TextBlock& block) {
+      found += std::memchr(block.bytes.data(), 0, block.owned) != nullptr;
+      return true;
+    });
+    benchmark::DoNotOptimize(found);
+  }
+  state.SetBytesProcessed(int64_t(state.iterations()) * CurrentText().Length());
+}
+BENCHMARK(BM_ScanTextForward)->Unit(benchmark::kMillisecond);
 
 }  // namespace

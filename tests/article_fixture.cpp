@@ -41,4 +41,14 @@ std::string NumberedLines(int n) {
   return text;
 }
 
+char PatternByte(uint32_t position) {
+  return static_cast<char>('A' + position % 23 + position / 4096 % 3);
+}
+
+std::string Pattern(uint32_t length) {
+  std::string text;
+  for (uint32_t p = 1; p <= length; ++p) text += PatternByte(p);
+  return text;
+}
+
 }  // namespace article_testing

@@ -2,6 +2,7 @@
 // gives, loaded in-process, with the first article made the current text.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -24,5 +25,10 @@ class ArticleTest : public content_testing::ContentLoadTest {
 
 // n lines "line 1" ... "line n", each ended by CR LF.
 std::string NumberedLines(int n);
+
+// A text of `length` bytes that differ from their neighbours and from their
+// scrambled form, with no CR, LF or '#': PatternByte(p) at position p.
+char PatternByte(uint32_t position);
+std::string Pattern(uint32_t length);
 
 }  // namespace article_testing

@@ -28,16 +28,8 @@ namespace {
 
 using article_testing::ArticleTest;
 using article_testing::NumberedLines;
-
-// Text bytes that differ from their neighbours and from their scrambled form.
-char PatternByte(uint32_t position) {
-  return static_cast<char>('A' + position % 23 + position / 4096 % 3);
-}
-std::string Pattern(uint32_t length) {
-  std::string text;
-  for (uint32_t p = 1; p <= length; ++p) text += PatternByte(p);
-  return text;
-}
+using article_testing::Pattern;
+using article_testing::PatternByte;
 
 using TextWindowTest = ArticleTest;
 
