@@ -98,15 +98,17 @@ bool Highlighted(const PageDrawing& d, uint32_t position) {
   return d.matchFrom > 0 && d.matchFrom <= index && index < d.matchEnd;
 }
 
+// Most characters keep the colours of the one before: the drawing state is
+// only written when they change.
 void UseTextColours(const PageDrawing& d, bool highlighted) {
   if (highlighted) {
     SetDrawColour(kMatchTextColour);
     SetBackColour(kMatchBackColour);
     SetTransparent(false);
-  } else {
-    SetDrawColour(d.colour);
-    SetTransparent(true);
+    return;
   }
+  if (Drawing().DrawColor != d.colour) SetDrawColour(d.colour);
+  if (!Drawing().Transparent) SetTransparent(true);
 }
 
 void NoteReach(PageDrawing& d, int16_t x) {

@@ -183,6 +183,65 @@ TEST_F(FontsDrawingTest, WritesBeyondTheFrameBufferAreDropped) {
   EXPECT_EQ(Cells(636, last, 4, 1)[0], glyph[0].substr(0, 4));
 }
 
+// What a glyph must leave in the FrameBuffer, worked out pixel by pixel
+// from its rows (each `width` bits wide, leftmost first) at linear
+// addresses: set bits in DrawColor, clear bits in BackColor where
+// paintClear has them, and nothing at or beyond the FrameBuffer's end.
+std::vector<uint8_t> ExpectedFrame(uint32_t address, const std::vector<uint32_t>& rows,
+                                   uint32_t width, uint32_t paintClear) {
+  std::vector<uint8_t> frame(platform::kFrameBufferBytes, kUntouched);
+  for (uint32_t row = 0; row < rows.size(); ++row)
+    for (uint32_t k = 0; k < width; ++k) {
+      const uint32_t at = address + row * 640 + k;
+      const uint32_t bit = 1u << (width - 1 - k);
+      if (at >= frame.size()) continue;
+      if (rows[row] & bit)
+        frame[at] = kInk;
+      else if (paintClear & bit)
+        frame[at] = kPaper;
+    }
+  return frame;
+}
+
+// The first FrameBuffer address that differs from expected, or -1.
+int64_t FirstDifference(const std::vector<uint8_t>& expected) {
+  const uint8_t* frame = platform::FrameBuffer();
+  for (uint32_t at = 0; at < expected.size(); ++at)
+    if (frame[at] != expected[at]) return at;
+  return -1;
+}
+
+TEST_F(FontsDrawingTest, GlyphsAtTheFrameBufferEndKeepEveryPixelInsideIt) {
+  // A cell whose rows run over a line end, one that ends on the
+  // FrameBuffer's last byte, one a pixel further, one cut off after eight
+  // rows and one that starts on the last line.
+  struct Case {
+    uint16_t x, y;
+  } cases[] = {{636, 100}, {632, 1008}, {633, 1008}, {0, 1016}, {620, 1023}};
+  SelectLargeFont(2);
+  const TitleFont title = TitleFontOf(2);
+  for (const Case& c : cases)
+    for (uint8_t transparent : {0, 1}) {
+      SCOPED_TRACE(testing::Message()
+                   << "(" << c.x << ", " << c.y << "), Transparent " << int(transparent));
+      SetTransparent(transparent);
+      const uint32_t address = uint32_t{c.y} * 640 + c.x;
+
+      FillFrame(kUntouched);
+      DrawChar(c.x, c.y, 'W');
+      std::vector<uint32_t> small(BaseFont1 + 'W' * 16, BaseFont1 + 'W' * 16 + 16);
+      EXPECT_EQ(FirstDifference(ExpectedFrame(address, small, 8, transparent ? 0 : 0xFF)), -1);
+
+      FillFrame(kUntouched);
+      DrawBigChar(c.x, c.y, 'W');
+      std::vector<uint32_t> big;
+      for (uint32_t row = 0; row < title.height; ++row)
+        big.push_back(TitleRow(title.table, title.height, 'W', row));
+      const uint32_t opaque = 0xFFu >> (8 - title.opaqueLeftColumns) << 8 | 0xFF;
+      EXPECT_EQ(FirstDifference(ExpectedFrame(address, big, 16, transparent ? 0 : opaque)), -1);
+    }
+}
+
 TEST_F(FontsDrawingTest, DrawBigTextPlacesGlyphsAtTheSpacing) {
   for (uint16_t spacing : {10, 11, 16}) {
     SCOPED_TRACE(testing::Message() << "spacing " << spacing);
