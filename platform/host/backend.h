@@ -33,8 +33,15 @@ class Backend {
 Backend& ActiveBackend();
 bool HasBackend();
 
+// The window (or terminal) backend, from the window module, which it loads
+// first; null with a message on standard error when the module cannot be
+// loaded.
 std::unique_ptr<Backend> MakeSdlBackend(const Options& options, bool& ok);
 std::unique_ptr<Backend> MakeHeadlessBackend(const Options& options, bool& ok);
 
-}  // namespace platform::host
+// The window module's entry, exported under kWindowBackendEntry: a new
+// backend, started (ok tells whether it could be), owned by the caller.
+using WindowBackendEntry = Backend* (*)(const Options& options, bool& ok);
+constexpr const char* kWindowBackendEntry = "MakeWindowBackend";
 
+}  // namespace platform::host

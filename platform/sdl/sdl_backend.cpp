@@ -327,10 +327,11 @@ class SdlBackend : public Backend {
 
 }  // namespace
 
-std::unique_ptr<Backend> MakeSdlBackend(const Options& options, bool& ok) {
-  auto backend = std::make_unique<SdlBackend>(options);
+}  // namespace platform::host
+
+// The module's entry (platform/host/backend.h, WindowBackendEntry).
+extern "C" platform::host::Backend* MakeWindowBackend(const platform::Options& options, bool& ok) {
+  auto* backend = new platform::host::SdlBackend(options);
   ok = backend->Start();
   return backend;
 }
-
-}  // namespace platform::host
