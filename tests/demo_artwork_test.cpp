@@ -1,16 +1,19 @@
 // The demo issue's interface files as the screens use them: every fixed-role
 // picture at the size and place it is drawn, the icon sheet with all its
-// images, the three bottom-bar looks, the cursors and the base palette.
+// images, the three bottom-bar looks, the cursors and the base palette with
+// what a pop-up's dimmed backdrop makes of the page under it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "content/content_writer.h"
 #include "content/shared_buffers.h"
+#include "graphics/palette.h"
 #include "picture/free_slots.h"
 #include "picture/lbm_encoder.h"
 #include "tests/lbm_fixture.h"
@@ -131,6 +134,39 @@ TEST_F(DemoArtworkTest, InterfacePicturesUseOnlyColoursWithARole) {
   EXPECT_GE(lit, 15);
 }
 
+// How light a colour looks, 0 to 63.
+double Luminance(const PaletteColour& c) { return 0.30 * c.red + 0.59 * c.green + 0.11 * c.blue; }
+
+// A pop-up, or a message box, dims the page under it: the page's text
+// becomes colour 125, everything else but the background picture 126, and
+// the background its article shadow (240-255). Over every section
+// background the old text must stay a faint trace and the rest sink into
+// the shadow, so that the box stands out and a pop-up opened from a pop-up
+// does not show the page's text through two layers.
+TEST_F(DemoArtworkTest, APopupLeavesOnlyATraceOfThePageUnderIt) {
+  const BasePaletteBytes savedBase = BasePalette();
+  const BackgroundColourSet savedColours = BackgroundPalette().BackgroundColours;
+  SetBasePalette(Palette());
+  const PaletteColour text = {Palette()[135 * 3], Palette()[135 * 3 + 1], Palette()[135 * 3 + 2]};
+  const PaletteColour trace = {Palette()[125 * 3], Palette()[125 * 3 + 1], Palette()[125 * 3 + 2]};
+  const PaletteColour rest = {Palette()[126 * 3], Palette()[126 * 3 + 1], Palette()[126 * 3 + 2]};
+  for (int number = 60; number <= 66; ++number) {
+    SetBackgroundColours(Picture(number).firstColours);
+    ApplyArticlePalette();
+    for (int entry = kShadowFirst; entry <= 0xFF; ++entry) {
+      SCOPED_TRACE("background " + std::to_string(number) + ", shadow entry " +
+                   std::to_string(entry));
+      const double shadow = Luminance(GetPaletteEntry(static_cast<uint8_t>(entry)));
+      EXPECT_GE(Luminance(text) - shadow, 40) << "the pop-up's own text must read";
+      EXPECT_GT(Luminance(trace) - shadow, 1) << "the old text leaves no trace at all";
+      EXPECT_LT(Luminance(trace) - shadow, 8) << "the old text still reads";
+      EXPECT_LT(std::abs(Luminance(rest) - shadow), 4) << "the old page's rest shows";
+    }
+  }
+  SetBasePalette(savedBase);
+  SetBackgroundColours(savedColours);
+}
+
 TEST_F(DemoArtworkTest, IconSheetHoldsEveryImageOnTheKeyColour) {
   const Rect images[] = {
       {0, 0, 17, 17},      {18, 0, 35, 17},    {36, 0, 53, 17},     {54, 0, 71, 17},
@@ -212,8 +248,8 @@ TEST_F(DemoArtworkTest, PaletteGivesEveryRoleAColourAndLeavesTheReadersEntries) 
       EXPECT_TRUE(Black(i)) << "entry " << i << " belongs to the reader";
     }
   // A highlighted link shows its text in the partner colour.
-  const std::array<int, 2> partners[] = {{135, 7}, {172, 174}, {186, 189},
-                                         {136, 140}, {69, 58}, {71, 36}};
+  const std::array<int, 2> partners[] = {{135, 7},  {172, 174}, {186, 189},
+                                         {136, 140}, {69, 58},   {71, 36}, {127, 71}};
   auto colour = [&](int i) {
     return std::array{Palette()[size_t(i) * 3], Palette()[size_t(i) * 3 + 1],
                       Palette()[size_t(i) * 3 + 2]};

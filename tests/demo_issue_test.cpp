@@ -486,6 +486,25 @@ TEST_F(DemoIssueTest, EveryPageHoldsItsLinksAndPictures) {
   for (const std::string& fault : WalkPages().faults) ADD_FAILURE() << fault;
 }
 
+// An article's title leads its page: it is its first title line, set in
+// the taller title font and in gold (colour Y); the subheadings that follow
+// take the smaller title font.
+TEST_F(DemoIssueTest, EveryArticleLeadsWithItsMainTitle) {
+  for (size_t a = 1; a <= C().texts.size(); ++a) {
+    bool first = true;
+    for (std::string_view line : DisplayedLines(C().texts[a - 1])) {
+      if (At(line, 0) != 0x1D) continue;
+      SCOPED_TRACE("article " + std::to_string(a) + ": " + CodePageToSource(line, false));
+      if (first) {
+        EXPECT_EQ(line.substr(1, 3), "2\x7FY") << "the main title";
+      } else {
+        EXPECT_EQ(At(line, 1), '1') << "a subheading";
+      }
+      first = false;
+    }
+  }
+}
+
 // The demo issue is the fixture of the scenario tests: every kind of
 // markup, link and layout has to be in it somewhere.
 TEST_F(DemoIssueTest, UsesEveryMarkupFeature) {

@@ -31,18 +31,23 @@ constexpr Entry kEntries[] = {
     {reader::kError, 63, 26, 22},
     {reader::kRedText, 60, 30, 26},
     {reader::kWhiteText, 63, 63, 63},
-    {reader::kDimmedText, 24, 26, 32},
-    {reader::kDimmedRest, 5, 6, 11},
-    {reader::kButtonCaption, 3, 6, 16},
+    // Under a pop-up or message box the page's text stays a faint trace and
+    // the rest sinks into the shadowed background, so that the box stands
+    // out and nested pop-ups do not show the page through two layers.
+    {reader::kDimmedText, 9, 10, 17},
+    {reader::kDimmedRest, 4, 5, 13},
+    // A link button: a gold caption on a tube that is lit at its rims (142)
+    // and dark in the middle (138).
+    {reader::kButtonCaption, 63, 54, 22},
     {reader::kSectionTitle, 61, 52, 28},
     {reader::kBoxFrame, 52, 42, 18},
     {reader::kNormalText, 54, 54, 50},
     {reader::kBlueText, 30, 46, 63},
-    {138, 14, 22, 36},
-    {139, 18, 26, 41},
+    {138, 9, 13, 26},
+    {139, 14, 20, 34},
     {140, 22, 31, 46},
     {141, 26, 35, 50},
-    {142, 30, 40, 54},
+    {142, 36, 44, 57},
     {143, 35, 45, 58},
     {reader::kNotice, 63, 60, 36},
     {reader::kYellowAlias, 63, 56, 24},
