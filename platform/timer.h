@@ -26,9 +26,13 @@ uint64_t NowMicros();
 
 // Elapsed timer ticks since the platform started.
 uint64_t ElapsedTicks();
+// The backend clock's time at which the tick after nowMicros falls due.
+uint64_t NextTickMicros(uint64_t nowMicros);
 
 // The seconds field of the DOS time of day (0..59), from the backend clock.
 int TimeOfDaySeconds();
+// The backend clock's time at which the seconds field next moves on.
+uint64_t NextSecondMicros(uint64_t nowMicros);
 
 // Waits the given milliseconds, pumping meanwhile.
 void Delay(uint32_t milliseconds);

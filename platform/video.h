@@ -12,7 +12,9 @@ constexpr int kScreenHeight = 480;
 constexpr int kFrameBufferLines = 1024;
 constexpr uint32_t kFrameBufferBytes = kScreenWidth * kFrameBufferLines;
 
-// The frame buffer's bytes (kFrameBufferBytes of them).
+// The frame buffer's bytes (kFrameBufferBytes of them). Taking them counts
+// as drawing, which the window shows at its next present: take them anew
+// for each drawing, never keep them across a poll.
 uint8_t* FrameBuffer();
 
 // Mode 101h (640 x 480 x 256): clears the whole frame buffer and sets the

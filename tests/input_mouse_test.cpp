@@ -20,6 +20,7 @@
 #include "platform/video.h"
 #include "settings/settings_file.h"
 #include "settings/settings_state_writers.h"
+#include "tests/cursor_sheet_fixture.h"
 #include "tests/test_platform.h"
 
 namespace {
@@ -50,12 +51,7 @@ class MouseTest : public ::testing::Test {
     testing_support::StartHeadless();
     InitGraphics(1);
     SetDrawPage(0);
-    savedIssue_ = platform::IssueFilePath();
-    std::string path = testing_support::MakeTempDir() + "cursors.bin";
-    std::vector<uint8_t> images = CursorImages();
-    testing_support::WriteFile(path, std::string(images.begin(), images.end()));
-    platform::SetIssueFilePath(path);
-    LoadCursors(0);
+    savedIssue_ = testing_support::LoadCursorSheet(CursorImages());
     savedSettings_ = CurrentSettings();
     WritableMouse().SensitivityFactor = 1.0;
     InitMouse();

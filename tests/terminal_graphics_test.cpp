@@ -1,5 +1,6 @@
 // The pictures a terminal gets: one when the screen changed, none while it
-// stands still, no more than 20 a second, and only the changed cells.
+// stands still (and none announced), no more than 20 a second, and only
+// the changed cells.
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
@@ -61,9 +62,11 @@ TEST_F(OnATerminal, APictureComesOnlyWhenTheScreenChangedAndAtMostTwentyASecond)
   RefreshTerminalGraphics(false, 1100000);
   RefreshTerminalGraphics(false, 1300000);
   EXPECT_EQ(Received(), "") << "the screen stood still";
+  EXPECT_EQ(TerminalGraphicsDue(), UINT64_MAX) << "and no picture is to come";
 
   for (int y = 200; y < 216; ++y)
     for (int x = 300; x < 316; ++x) platform::FrameBuffer()[y * platform::kScreenWidth + x] = 7;
+  EXPECT_EQ(TerminalGraphicsDue(), 1350000u) << "50 ms after the last look";
   RefreshTerminalGraphics(false, 1320000);
   EXPECT_EQ(Received(), "") << "20 ms after the last look: too soon";
   RefreshTerminalGraphics(false, 1350000);

@@ -5,6 +5,7 @@
 
 #include "platform/host/console_state.h"
 #include "platform/host/terminal.h"
+#include "platform/host/video_state.h"
 
 namespace platform {
 namespace {
@@ -70,7 +71,7 @@ void ConsoleClear() {
   console.cursorColumn = console.left;
   console.cursorRow = console.top;
   host::TerminalBreakLine();
-  host::TerminalMarkDirty();
+  host::MarkTextChanged();
 }
 
 void ConsoleWindow(int left, int top, int right, int bottom) {
@@ -94,7 +95,7 @@ void ConsoleGotoXY(int column, int row) {
   console.cursorColumn = col;
   console.cursorRow = line;
   host::TerminalBreakLine();
-  host::TerminalMarkDirty();
+  host::MarkTextChanged();
 }
 
 int ConsoleWhereX() { return console.cursorColumn - console.left + 1; }
@@ -103,14 +104,14 @@ int ConsoleWhereY() { return console.cursorRow - console.top + 1; }
 void ConsoleClearToEndOfLine() {
   for (int col = console.cursorColumn; col <= console.right; ++col)
     host::CellAt(col, console.cursorRow) = Cell{' ', console.attribute};
-  host::TerminalMarkDirty();
+  host::MarkTextChanged();
 }
 
 void ConsoleWrite(std::string_view text) {
   std::string echo;
   for (char c : text) PutCharacter(static_cast<uint8_t>(c), echo);
   host::TerminalTeletype(echo);
-  host::TerminalMarkDirty();
+  host::MarkTextChanged();
 }
 
 void ConsoleWriteLine(std::string_view text) {
@@ -121,7 +122,7 @@ void ConsoleWriteLine(std::string_view text) {
 void ConsolePutCell(int column, int row, Cell cell) {
   if (column < 1 || column > kConsoleColumns || row < 1 || row > kConsoleRows) return;
   host::CellAt(column, row) = cell;
-  host::TerminalMarkDirty();
+  host::MarkTextChanged();
 }
 
 Cell ConsoleGetCell(int column, int row) {
@@ -166,7 +167,7 @@ void ResetConsole() {
   console.cursorColumn = 1;
   console.cursorRow = 1;
   console.cursorVisible = true;
-  TerminalMarkDirty();
+  MarkTextChanged();
 }
 
 }  // namespace platform::host

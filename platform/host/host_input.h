@@ -23,4 +23,9 @@ void HostMouseMoveTo(int x, int y);
 // while the program has not taken the mouse yet.
 bool ProgramPointer(int& x, int& y);
 
+// Counts the input that came in from the host and the input the program
+// took (a key byte, a BIOS key, a button change, motion): a loop whose
+// polls see it standing still has been given nothing new.
+uint64_t InputActivity();
+
 }  // namespace platform::host

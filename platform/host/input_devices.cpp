@@ -21,6 +21,7 @@ std::deque<BiosKey> biosQueue;
 bool shiftHeld = false, ctrlHeld = false, altHeld = false;
 bool quitRequested = false;
 uint32_t hostPresses = 0;           // key and button presses and close requests
+uint64_t inputActivity = 0;         // input the host brought and the program took
 
 // Pointer input in the order the host gave it. Each reading of the buttons
 // takes one change off the queue, with the motion that came before it, so
@@ -121,6 +122,7 @@ BiosKey BiosReadKey() {
   while (biosQueue.empty()) Pump();
   BiosKey key = biosQueue.front();
   biosQueue.pop_front();
+  ++inputActivity;
   return key;
 }
 
@@ -148,6 +150,7 @@ uint16_t MouseButtonState() {
     buttons = pointerQueue.front().buttons;
     pointerQueue.pop_front();
     motionHeldAtChange = true;
+    ++inputActivity;
   }
   return buttons;
 }
@@ -177,6 +180,7 @@ void MouseMotionCounts(int16_t& dx, int16_t& dy) {
   ownAccX += dx;
   ownAccY += dy;
   motionX = motionY = 0;
+  if (dx || dy) ++inputActivity;
 }
 
 void SetPointerProbe(PointerProbeFn probe) { pointerProbe = probe; }
@@ -186,6 +190,7 @@ void PollKeyboard() {
   if (!keyboardHandler || portQueue.empty()) return;
   portValue = portQueue.front();
   portQueue.pop_front();
+  ++inputActivity;
   keyboardHandler();
 }
 
@@ -193,12 +198,16 @@ void PollKeyboard() {
 
 namespace platform::host {
 
+uint64_t InputActivity() { return inputActivity; }
+
 void HostKey(uint8_t makeCode, bool extended, bool pressed) {
+  ++inputActivity;
   if (pressed) ++hostPresses;
   QueueKey(makeCode, extended, pressed);
 }
 
 void HostMouseMotion(int dx, int dy) {
+  ++inputActivity;
   PointerEvent motion;
   motion.x = dx;
   motion.y = dy;
@@ -207,6 +216,7 @@ void HostMouseMotion(int dx, int dy) {
 
 void HostMouseButtons(uint16_t state) {
   if (state == queuedButtons) return;
+  ++inputActivity;
   if (state & ~queuedButtons) ++hostPresses;
   queuedButtons = state;
   PointerEvent change;
@@ -216,6 +226,7 @@ void HostMouseButtons(uint16_t state) {
 }
 
 void HostMouseMoveTo(int x, int y) {
+  ++inputActivity;
   PointerEvent place;
   place.kind = PointerEvent::Place;
   place.x = x;
@@ -232,6 +243,7 @@ bool ProgramPointer(int& x, int& y) {
 }
 
 void HostQuit(bool byReader) {
+  ++inputActivity;
   if (byReader) ++hostPresses;
   if (quitRequested) return;
   quitRequested = true;

@@ -1,5 +1,8 @@
 #include "platform/host/screen_image.h"
 
+#include <algorithm>
+#include <cstddef>
+
 #include "platform/host/console_state.h"
 #include "platform/host/video_state.h"
 #include "platform/timer.h"
@@ -12,6 +15,8 @@ constexpr uint8_t kConsoleFont[256][16] = {
 #include "platform/host/console_font.inc"
 };
 
+constexpr uint64_t kBlinkMicros = 266000;   // the text cursor's half period
+
 // The colour-table entries the sixteen text attributes point to.
 constexpr uint8_t kTextColourEntry[16] = {0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63};
 
@@ -20,20 +25,40 @@ uint32_t DacColour(uint8_t index) {
   return (uint32_t{Expand6(c[0])} << 16) | (uint32_t{Expand6(c[1])} << 8) | Expand6(c[2]);
 }
 
+using ColourValues = std::array<uint32_t, 256>;
+
+ColourValues CurrentColourValues() {
+  ColourValues colours;
+  for (int i = 0; i < 256; ++i) colours[i] = DacColour(static_cast<uint8_t>(i));
+  return colours;
+}
+
+// Calls take(x, index) for the pixels of visible row y, left to right;
+// lines past the end of the frame buffer show colour 0.
+template <typename Take>
+void ForEachIndex(int y, Take take) {
+  const uint8_t* frame = video.frame.data();
+  const size_t frameBytes = video.frame.size();
+  const size_t line = (size_t{video.displayStart} + y) * kScreenWidth;
+  if (line + kScreenWidth <= frameBytes) {
+    const uint8_t* in = frame + line;
+    for (int x = 0; x < kScreenWidth; ++x) take(x, in[x]);
+  } else {
+    for (int x = 0; x < kScreenWidth; ++x) take(x, line + x < frameBytes ? frame[line + x] : 0);
+  }
+}
+
+void DrawRow(const ColourValues& colours, int y, ScreenImage& image) {
+  uint32_t* out = &image.pixels[static_cast<size_t>(y) * kScreenWidth];
+  ForEachIndex(y, [&](int x, uint8_t index) { out[x] = colours[index]; });
+}
+
 void RenderGraphics(ScreenImage& image) {
   image.width = kScreenWidth;
   image.height = kScreenHeight;
   image.pixels.resize(size_t{kScreenWidth} * kScreenHeight);
-  uint32_t colours[256];
-  for (int i = 0; i < 256; ++i) colours[i] = DacColour(static_cast<uint8_t>(i));
-  for (int y = 0; y < kScreenHeight; ++y) {
-    uint32_t line = (uint32_t{video.displayStart} + y) * kScreenWidth;
-    for (int x = 0; x < kScreenWidth; ++x) {
-      uint32_t address = line + x;
-      uint8_t index = address < video.frame.size() ? video.frame[address] : 0;
-      image.pixels[static_cast<size_t>(y) * kScreenWidth + x] = colours[index];
-    }
-  }
+  const ColourValues colours = CurrentColourValues();
+  for (int y = 0; y < kScreenHeight; ++y) DrawRow(colours, y, image);
 }
 
 void RenderText(ScreenImage& image, bool showCursor) {
@@ -53,8 +78,7 @@ void RenderText(ScreenImage& image, bool showCursor) {
         for (int bit = 0; bit < 8; ++bit) out[bit] = (bits & (0x80 >> bit)) ? fg : bg;
       }
     }
-  bool blinkOn = (NowMicros() / 266000) % 2 == 0;
-  if (showCursor && console.cursorVisible && blinkOn) {
+  if (showCursor && TextCursorShownAt(NowMicros())) {
     int col = console.cursorColumn - 1, row = console.cursorRow - 1;
     uint8_t attribute = console.cells[row * kConsoleColumns + col].attribute;
     uint32_t fg = colours[attribute & 0x0F];
@@ -67,7 +91,80 @@ void RenderText(ScreenImage& image, bool showCursor) {
   }
 }
 
+// The colour table's entries that changed, and the range they lie in.
+struct ChangedEntries {
+  std::array<uint8_t, 256> changed{};
+  int lowest = 256, highest = -1;
+};
+
+ChangedEntries EntriesChangedSince(const ColourTable& coloursShown) {
+  ChangedEntries entries;
+  for (int i = 0; i < 256; ++i) {
+    const auto at = static_cast<ptrdiff_t>(i * 3);
+    if (std::equal(video.dac.begin() + at, video.dac.begin() + at + 3, coloursShown.begin() + at))
+      continue;
+    entries.changed[i] = 1;
+    entries.lowest = std::min(entries.lowest, i);
+    entries.highest = std::max(entries.highest, i);
+  }
+  return entries;
+}
+
+// Whether visible row y uses a changed entry: first a test of the range
+// that the compiler runs on many pixels at once, then entry by entry.
+bool RowUsesChanged(int y, const ChangedEntries& entries) {
+  const auto lowest = static_cast<uint8_t>(entries.lowest);
+  const auto span = static_cast<uint8_t>(entries.highest - entries.lowest);
+  unsigned inRange = 0;
+  ForEachIndex(y, [&](int, uint8_t index) { inRange |= static_cast<uint8_t>(index - lowest) <= span; });
+  if (!inRange) return false;
+  unsigned uses = 0;
+  ForEachIndex(y, [&](int, uint8_t index) { uses |= entries.changed[index]; });
+  return uses != 0;
+}
+
 }  // namespace
+
+RowSpan DifferingRows(const ScreenImage& next, const ScreenImage& shown) {
+  if (next.width != shown.width || next.height != shown.height) return {0, next.height};
+  const auto row = [](const ScreenImage& image, int y) {
+    return image.pixels.begin() + static_cast<ptrdiff_t>(y) * image.width;
+  };
+  const auto same = [&](int y) { return std::equal(row(next, y), row(next, y + 1), row(shown, y)); };
+  int first = 0;
+  while (first < next.height && same(first)) ++first;
+  if (first == next.height) return {};
+  int last = next.height - 1;
+  while (same(last)) --last;
+  return {first, last - first + 1};
+}
+
+ColourTable CurrentColours() { return video.dac; }
+
+RowSpan RecolourRows(ScreenImage& image, const ColourTable& coloursShown) {
+  const ChangedEntries entries = EntriesChangedSince(coloursShown);
+  if (entries.highest < 0) return {};
+  const ColourValues colours = CurrentColourValues();
+  int first = -1, last = -1;
+  for (int y = 0; y < kScreenHeight; ++y) {
+    if (!RowUsesChanged(y, entries)) continue;
+    DrawRow(colours, y, image);
+    if (first < 0) first = y;
+    last = y;
+  }
+  return first < 0 ? RowSpan{} : RowSpan{first, last - first + 1};
+}
+
+ScreenChanges CurrentScreenChanges() {
+  return ScreenChanges{video.pictureChanges, video.colourChanges, video.textChanges,
+                       video.graphics};
+}
+
+bool TextCursorBlinks() { return !video.graphics && console.cursorVisible; }
+
+bool TextCursorShownAt(uint64_t now) { return TextCursorBlinks() && (now / kBlinkMicros) % 2 == 0; }
+
+uint64_t NextCursorBlinkMicros(uint64_t now) { return (now / kBlinkMicros + 1) * kBlinkMicros; }
 
 void RenderScreen(ScreenImage& image, bool showCursor) {
   if (video.graphics)

@@ -21,12 +21,14 @@ namespace platform::host {
 namespace {
 
 constexpr uint64_t kTextRefreshMicros = 30000;
+// A slow line is offered the rest of the output this often.
+constexpr uint64_t kOutputRetryMicros = 5000;
 constexpr const char* kNoPictures =
     "taviron4: the pictures need a window or a graphics terminal; Esc quits.";
 
 bool tty = false;
 bool started = false;
-bool dirty = false;
+uint64_t textShown = 0;   // the text screen's change count the terminal shows
 bool midLine = false;   // plain output: the last line is not ended yet
 bool inPlaceOfWindow = false;
 bool picturesWanted = false;
@@ -91,13 +93,15 @@ void FollowCursor() {
   firstRow = first;
 }
 
+bool TextWaiting() { return video.textChanges != textShown || clearNeeded; }
+
 void RefreshText() {
-  if (!dirty && !clearNeeded) return;
+  if (!TextWaiting()) return;
   uint64_t now = NowMicros();
   if (everDrawn && !clearNeeded && now - lastRefresh < kTextRefreshMicros) return;
   lastRefresh = now;
   everDrawn = true;
-  dirty = false;
+  textShown = video.textChanges;
   FollowCursor();
   std::string out;
   if (clearNeeded) {
@@ -213,8 +217,6 @@ void TerminalBreakLine() {
   midLine = false;
 }
 
-void TerminalMarkDirty() { dirty = true; }
-
 void TerminalRefresh() {
   if (!started || !tty) return;
   if (TakeTerminalInterrupted()) HostQuit();
@@ -241,6 +243,17 @@ void TerminalRefresh() {
     RefreshGraphics();
   else
     RefreshText();
+}
+
+uint64_t TerminalRefreshDue(uint64_t now) {
+  if (!started || !tty) return UINT64_MAX;
+  if (TerminalOutputPending()) return now + kOutputRetryMicros;
+  const bool graphics = picturesWanted && video.graphics;
+  if (graphics != graphicsShown) return now;
+  if (graphics && ActiveTerminalPictures() != TerminalPictures::Off)
+    return clearNeeded ? now : TerminalGraphicsDue();
+  if (!TextWaiting()) return UINT64_MAX;
+  return everDrawn && !clearNeeded ? lastRefresh + kTextRefreshMicros : now;
 }
 
 void TerminalFinish() {

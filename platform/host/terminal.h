@@ -6,6 +6,7 @@
 // plain UTF-8 lines.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 namespace platform::host {
@@ -17,9 +18,11 @@ void TerminalInPlaceOfWindow();
 void TerminalTeletype(std::string_view utf8);
 // The cursor moved elsewhere on the screen: plain output ends its line.
 void TerminalBreakLine();
-// The cell model changed; a terminal redraws at its next refresh.
-void TerminalMarkDirty();
 void TerminalRefresh();
+// When TerminalRefresh has something to draw that it holds back now (the
+// pace of its pictures or its text, output a slow line has not taken
+// yet); UINT64_MAX when it has nothing.
+uint64_t TerminalRefreshDue(uint64_t nowMicros);
 // Leaves the terminal with the final text screen above the cursor.
 void TerminalFinish();
 bool TerminalIsTty();

@@ -11,6 +11,7 @@
 #include "platform/host/screen_image.h"
 #include "platform/host/terminal_cells.h"
 #include "platform/host/terminal_output.h"
+#include "platform/host/video_state.h"
 #include "platform/timer.h"
 
 namespace platform::host {
@@ -51,6 +52,7 @@ bool shownValid = false;
 std::vector<uint8_t> rgb;
 SymbolFrame shownCells;
 uint64_t lastCheck = 0;             // when the screen was last compared
+uint64_t checkedChanges = 0;        // the video card's change count then
 uint64_t frameGap = kFrameMicros;   // wait between two comparisons
 bool anyCheck = false;
 
@@ -233,6 +235,9 @@ void RefreshTerminalGraphics(bool redrawAll, uint64_t now) {
   if (TerminalOutputPending()) return;   // the next check draws the newest screen
   lastCheck = now;
   anyCheck = true;
+  // Nothing was drawn since the last look: the screen stands still.
+  if (shownValid && GraphicsChanges() == checkedChanges) return;
+  checkedChanges = GraphicsChanges();
   RenderScreen(image, false);
   if (shownValid && image.pixels == shownPixels) return;
   std::string out = kBeginUpdate;
@@ -243,6 +248,12 @@ void RefreshTerminalGraphics(bool redrawAll, uint64_t now) {
   TerminalSend(out);
   shownPixels = image.pixels;
   shownValid = true;
+}
+
+uint64_t TerminalGraphicsDue() {
+  if (pictures == TerminalPictures::Off || (shownValid && GraphicsChanges() == checkedChanges))
+    return UINT64_MAX;
+  return anyCheck ? lastCheck + frameGap : 0;
 }
 
 void LeaveTerminalGraphics() {

@@ -35,6 +35,10 @@ void ResizeTerminalGraphics(const TerminalSize& size);
 // 20 times a second and never while the last one is still going out.
 // redrawAll: the terminal's screen was cleared.
 void RefreshTerminalGraphics(bool redrawAll, uint64_t nowMicros);
+// When a refresh would draw a picture: the screen changed since the last
+// one, and the gap between two pictures ends then; UINT64_MAX while the
+// screen stands still.
+uint64_t TerminalGraphicsDue();
 // Text mode again: removes what only a clear screen does not.
 void LeaveTerminalGraphics();
 const PictureLayout& TerminalPictureLayout();

@@ -1,5 +1,6 @@
 #include "platform/timer.h"
 
+#include <cmath>
 #include <ctime>
 
 #include "platform/host/backend.h"
@@ -42,6 +43,16 @@ uint64_t NowMicros() { return host::HasBackend() ? host::ActiveBackend().NowMicr
 
 uint64_t ElapsedTicks() { return TicksAt(NowMicros()); }
 
+// The first microsecond whose tick count is one more than now's: the
+// estimate from the tick length, moved to where the count really turns.
+uint64_t NextTickMicros(uint64_t now) {
+  const uint64_t next = TicksAt(now) + 1;
+  auto micros = static_cast<uint64_t>(std::ceil(static_cast<double>(next) * 1e6 / kTicksPerSecond));
+  while (TicksAt(micros) < next) ++micros;
+  while (micros > now + 1 && TicksAt(micros - 1) >= next) --micros;
+  return micros;
+}
+
 int TimeOfDaySeconds() {
   if (startSecond < 0) {
     std::time_t now = std::time(nullptr);
@@ -51,6 +62,8 @@ int TimeOfDaySeconds() {
   }
   return static_cast<int>((startSecond + NowMicros() / 1000000) % 60);
 }
+
+uint64_t NextSecondMicros(uint64_t now) { return (now / 1000000 + 1) * 1000000; }
 
 void Delay(uint32_t milliseconds) {
   if (!host::HasBackend()) return;

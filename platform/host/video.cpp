@@ -4,18 +4,21 @@
 
 #include "platform/host/backend.h"
 #include "platform/host/console_state.h"
-#include "platform/host/terminal.h"
 #include "platform/host/video_state.h"
 #include "platform/timer.h"
 
 namespace platform {
 
-uint8_t* FrameBuffer() { return host::video.frame.data(); }
+uint8_t* FrameBuffer() {
+  ++host::video.pictureChanges;
+  return host::video.frame.data();
+}
 
 bool SetGraphicsMode() {
   std::fill(host::video.frame.begin(), host::video.frame.end(), 0);
   host::video.graphics = true;
   host::video.displayStart = 0;
+  ++host::video.pictureChanges;
   return true;
 }
 
@@ -29,13 +32,20 @@ void SetTextMode() {
 bool InGraphicsMode() { return host::video.graphics; }
 bool HasBigVideoMemory() { return host::video.bigMemory; }
 
-void SetDisplayStartLine(uint16_t line) { host::video.displayStart = line; }
+void SetDisplayStartLine(uint16_t line) {
+  if (line == host::video.displayStart) return;
+  host::video.displayStart = line;
+  ++host::video.pictureChanges;
+}
 uint16_t DisplayStartLine() { return host::video.displayStart; }
 
 void WriteColour(uint8_t index, uint8_t red, uint8_t green, uint8_t blue) {
-  host::video.dac[index * 3] = red & 63;
-  host::video.dac[index * 3 + 1] = green & 63;
-  host::video.dac[index * 3 + 2] = blue & 63;
+  uint8_t* entry = &host::video.dac[index * 3];
+  const uint8_t colour[3] = {static_cast<uint8_t>(red & 63), static_cast<uint8_t>(green & 63),
+                             static_cast<uint8_t>(blue & 63)};
+  if (std::equal(colour, colour + 3, entry)) return;
+  std::copy(colour, colour + 3, entry);
+  ++host::video.colourChanges;
 }
 
 void ReadColour(uint8_t index, uint8_t& red, uint8_t& green, uint8_t& blue) {
@@ -54,7 +64,7 @@ void SetTextCursor(bool visible, uint8_t startLine, uint8_t endLine) {
   host::console.cursorVisible = visible;
   host::console.cursorStart = startLine;
   host::console.cursorEnd = endLine;
-  host::TerminalMarkDirty();
+  host::MarkTextChanged();
 }
 
 }  // namespace platform
@@ -72,6 +82,7 @@ void LoadDefaultTextColours() {
     video.dac[i * 3 + 2] = static_cast<uint8_t>((i & 1) * 42 + ((i >> 3) & 1) * 21);
   }
   std::fill(video.dac.begin() + 64 * 3, video.dac.end(), 0);
+  ++video.colourChanges;
 }
 
 }  // namespace platform::host

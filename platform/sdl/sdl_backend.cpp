@@ -12,13 +12,17 @@
 
 #include "platform/host/backend.h"
 #include "platform/host/host_input.h"
+#include "platform/host/poll_pace.h"
 #include "platform/host/screen_image.h"
 #include "platform/host/script_player.h"
+#include "platform/host/terminal.h"
 #include "platform/mouse.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_pointer.h"
 #include "platform/sdl/terminal_keys.h"
 #include "platform/sdl/window_layout.h"
+#include "platform/sdl/window_presents.h"
+#include "platform/timer.h"
 #include "platform/video.h"
 
 namespace platform::host {
@@ -32,11 +36,17 @@ using sdl::PlaceWindow;
 using sdl::PollTerminalKeys;
 using sdl::StartTerminalKeys;
 using sdl::StopTerminalKeys;
+using sdl::TerminalKeysDue;
 using sdl::ToSetOne;
+using sdl::WaitTerminalKeys;
 
 constexpr uint64_t kFrameMicros = 1000000 / 60;
-constexpr uint64_t kPresentMicros = 16000;
 constexpr const char* kTitle = "Taviron #4";
+// A pause between polls lasts a moment at least, and ends by the longest
+// sleep whatever else comes.
+constexpr uint64_t kMomentMicros = 1000;
+constexpr uint64_t kLongestSleepMicros = 100000;
+constexpr uint64_t kHostLookMicros = 1000;
 
 class SdlBackend : public Backend {
  public:
@@ -78,7 +88,7 @@ class SdlBackend : public Backend {
     if (!options_.fullscreen) FitWindowToDisplay();
     pointer_.Attach(window_);
     SDL_StopTextInput();
-    Present();
+    Present(true);
     return true;
   }
 
@@ -130,22 +140,30 @@ class SdlBackend : public Backend {
       return false;
     }
     const char* driver = SDL_GetCurrentVideoDriver();
-    if (!named && driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+    standIn_ = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+    if (!named && standIn_) {
       SDL_QuitSubSystem(SDL_INIT_VIDEO);
       return false;
     }
     return true;
   }
 
+  // Asking the host for input is a system call: it is asked at most once a
+  // millisecond however often the program polls, and at once after a sleep.
   void PollEvents() override {
-    ThrottleBusyPolling();
-    script_.RunDue(NowMicros());
+    PacePolls();
+    const uint64_t now = NowMicros();
+    script_.RunDue(now);
+    if (!hostLookDue_ && now - lastHostLook_ < kHostLookMicros) return;
+    lastHostLook_ = now;
+    hostLookDue_ = false;
     if (!window_) {
       PollTerminalKeys();
       return;
     }
+    SDL_PumpEvents();
     SDL_Event event;
-    while (SDL_PollEvent(&event)) Handle(event);
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) Handle(event);
   }
 
   uint64_t NowMicros() override {
@@ -156,13 +174,13 @@ class SdlBackend : public Backend {
     uint64_t now = NowMicros();
     uint64_t next = (now / kFrameMicros + 1) * kFrameMicros;
     SleepMicros(next - now);
-    Present();
+    if (window_ && presents_.Changed(NowMicros())) Present();
   }
 
   void Idle(uint64_t micros) override { SleepMicros(std::min<uint64_t>(micros, 2000)); }
 
   void PresentIfDue() override {
-    if (window_ && NowMicros() - lastPresent_ >= kPresentMicros) Present();
+    if (window_ && presents_.Due(NowMicros())) Present();
   }
 
   bool OpenAudio(const AudioFormat& format, AudioFillFn fill, void* context) override {
@@ -212,18 +230,44 @@ class SdlBackend : public Backend {
     backend->fill_(reinterpret_cast<int16_t*>(stream), frames, backend->fillContext_);
   }
 
-  // A loop that polls without pause would take a whole core: after many
-  // polls within one millisecond, sleep for one.
-  void ThrottleBusyPolling() {
-    uint64_t now = NowMicros();
-    if (now - burstStart_ > 1000) {
-      burstStart_ = now;
-      burst_ = 0;
-    } else if (++burst_ > 64) {
-      SDL_Delay(1);
-      burstStart_ = NowMicros();
-      burst_ = 0;
+  // A loop that polls without pause would take a whole core: one that only
+  // waits sleeps until something can be new, one at work for a moment.
+  void PacePolls() {
+    const uint64_t now = NowMicros();
+    switch (pace_.Poll(now)) {
+      case PollPace::Pause::None: return;
+      case PollPace::Pause::Moment: SleepMicros(kMomentMicros); break;
+      case PollPace::Pause::UntilNews: SleepUntilNews(now); break;
     }
+    pace_.Paused(NowMicros());
+    hostLookDue_ = true;
+  }
+
+  // The first moment at which a waiting program has something to see:
+  // the next tick, the next second of the time of day, the next step of
+  // the script, a present or a terminal picture held back by its pace, an
+  // Esc from the terminal that counts alone.
+  uint64_t NextNews(uint64_t now) {
+    uint64_t news = std::min({NextTickMicros(now), NextSecondMicros(now), TerminalRefreshDue(now),
+                              TerminalKeysDue()});
+    if (!script_.Finished(now)) news = std::min(news, script_.NextDue());
+    if (window_) news = std::min(news, presents_.NextDue(now));
+    return news;
+  }
+
+  // Sleeps until the next news, or until the host has input: the window's
+  // events, the terminal's keys. SDL's stand-in drivers have no input to
+  // wait for.
+  void SleepUntilNews(uint64_t now) {
+    const uint64_t news = NextNews(now);
+    const uint64_t micros =
+        std::clamp<uint64_t>(news > now ? news - now : 0, kMomentMicros, kLongestSleepMicros);
+    if (!window_)
+      WaitTerminalKeys(micros);
+    else if (standIn_)
+      SleepMicros(micros + 999);
+    else
+      SDL_WaitEventTimeout(nullptr, static_cast<int>((micros + 999) / 1000));
   }
 
   void SleepMicros(uint64_t micros) {
@@ -238,12 +282,18 @@ class SdlBackend : public Backend {
       case SDL_MOUSEMOTION: pointer_.Motion(event.motion); break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP: pointer_.Button(event.button); break;
+      case SDL_RENDER_DEVICE_RESET:
+        // The textures are lost: the picture goes up whole into a new one.
+        if (texture_) SDL_DestroyTexture(texture_);
+        texture_ = nullptr;
+        Present(true);
+        break;
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) pointer_.Release();
         if (event.window.event == SDL_WINDOWEVENT_ENTER) pointer_.FollowHost();
         if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
             event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-          Present();
+          Present(true);
         break;
       default: break;
     }
@@ -277,20 +327,18 @@ class SdlBackend : public Backend {
     if (ToSetOne(code, set1)) HostKey(set1.make, set1.extended, down);
   }
 
-  void Present() {
+  // Shows the screen when it changed since the last present. Only the rows
+  // that differ from the picture shown go up, and none when it is the same
+  // (a colour of the table that no pixel uses changes nothing). again: the
+  // window itself needs drawing anew (shown, exposed, resized).
+  void Present(bool again = false) {
     if (!window_) return;
-    lastPresent_ = NowMicros();
+    const uint64_t now = NowMicros();
+    const bool recolour = texture_ && presents_.OnlyColoursChanged(now);
+    presents_.Presented(now);
     pointer_.SetProgramPointerShown(InGraphicsMode() && MouseDriverPresent());
-    RenderScreen(image_, true);
-    if (!texture_ || textureW_ != image_.width || textureH_ != image_.height) {
-      if (texture_) SDL_DestroyTexture(texture_);
-      texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                   image_.width, image_.height);
-      textureW_ = image_.width;
-      textureH_ = image_.height;
-    }
-    if (!texture_) return;
-    SDL_UpdateTexture(texture_, nullptr, image_.pixels.data(), image_.width * 4);
+    const bool changed = recolour ? RecolourShown() : TakeNewPicture();
+    if (!texture_ || (!changed && !again)) return;
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     // The picture (or the text screen, drawn 640 x 400) fills the same
@@ -303,6 +351,42 @@ class SdlBackend : public Backend {
     SDL_RenderPresent(renderer_);
   }
 
+  // The colours alone changed: the rows of the picture shown that use one
+  // of them are drawn anew, and go up.
+  bool RecolourShown() {
+    const RowSpan rows = RecolourRows(shown_, shownColours_);
+    shownColours_ = CurrentColours();
+    UploadRows(shown_, rows);
+    return rows.count > 0;
+  }
+
+  // The screen drawn anew; the rows that differ from the picture shown go
+  // up, all of them into a texture of a new size.
+  bool TakeNewPicture() {
+    RenderScreen(image_, true);
+    shownColours_ = CurrentColours();
+    RowSpan rows = DifferingRows(image_, shown_);
+    if (!texture_ || textureW_ != image_.width || textureH_ != image_.height) {
+      if (texture_) SDL_DestroyTexture(texture_);
+      texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                   image_.width, image_.height);
+      textureW_ = image_.width;
+      textureH_ = image_.height;
+      rows = RowSpan{0, image_.height};
+    }
+    if (!texture_) return false;
+    UploadRows(image_, rows);
+    std::swap(image_, shown_);
+    return rows.count > 0;
+  }
+
+  void UploadRows(const ScreenImage& image, const RowSpan& rows) {
+    if (rows.count == 0) return;
+    const SDL_Rect band{0, rows.first, image.width, rows.count};
+    SDL_UpdateTexture(texture_, &band, &image.pixels[static_cast<size_t>(rows.first) * image.width],
+                      image.width * 4);
+  }
+
   Options options_;
   ScriptPlayer script_;
   SDL_Window* window_ = nullptr;
@@ -310,11 +394,15 @@ class SdlBackend : public Backend {
   SDL_Texture* texture_ = nullptr;
   int textureW_ = 0, textureH_ = 0;
   ScreenImage image_;
+  ScreenImage shown_;   // the picture the texture holds
+  ColourTable shownColours_{};   // the colour table it was drawn with
+  sdl::WindowPresents presents_;
+  PollPace pace_;
   uint64_t frequency_ = 1;
   uint64_t start_ = 0;
-  uint64_t lastPresent_ = 0;
-  uint64_t burstStart_ = 0;
-  int burst_ = 0;
+  uint64_t lastHostLook_ = 0;
+  bool hostLookDue_ = true;
+  bool standIn_ = false;   // SDL's offscreen or dummy driver
   bool fullscreen_ = false;
   bool swallowedEnter_ = false;
   bool swallowedF10_ = false;

@@ -188,6 +188,10 @@ void TerminalKeyDecoder::Push(std::string_view bytes, uint64_t) {
   }
 }
 
+uint64_t TerminalKeyDecoder::LoneEscapeDue() const {
+  return waiting_ ? waitingSince_ + kLoneEscapeMicros : UINT64_MAX;
+}
+
 bool TerminalKeyDecoder::Next(TerminalEvent& event, uint64_t now) {
   if (!termKey_) return false;
   for (;;) {

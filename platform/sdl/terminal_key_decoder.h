@@ -37,6 +37,9 @@ class TerminalKeyDecoder {
   // The next event. An Esc with nothing after it for a moment is the Esc
   // key (and not the start of a sequence) from nowMicros on.
   bool Next(TerminalEvent& event, uint64_t nowMicros);
+  // When an Esc that waits for what follows counts alone; UINT64_MAX when
+  // none waits.
+  uint64_t LoneEscapeDue() const;
 
   // How the terminal numbers its modified function keys.
   enum class Family { Xterm, Rxvt, Linux };

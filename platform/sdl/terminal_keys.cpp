@@ -1,5 +1,6 @@
 #include "platform/sdl/terminal_keys.h"
 
+#include <poll.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -93,6 +94,14 @@ void PollTerminalKeys() {
   TerminalEvent event;
   while (decoder.Next(event, now)) Deliver(event);
 }
+
+void WaitTerminalKeys(uint64_t micros) {
+  const int milliseconds = static_cast<int>((micros + 999) / 1000);
+  pollfd input{STDIN_FILENO, POLLIN, 0};
+  poll(active ? &input : nullptr, active ? 1 : 0, milliseconds);
+}
+
+uint64_t TerminalKeysDue() { return decoder.LoneEscapeDue(); }
 
 void StopTerminalKeys() { Restore(); }
 
