@@ -1,13 +1,19 @@
 // Wrapped paragraphs: every justified line ends exactly at its column's
 // right edge when placed as the reader places characters in justified
-// mode, the last line of a paragraph is not stretched, and links stay whole.
+// mode, the last line of a paragraph is not stretched, links stay whole,
+// words are divided where Hungarian divides them, and a paragraph whose
+// first fit leaves a gap wider than two spaces is broken so that its
+// widest gap is as narrow as it can be.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "article/line_walker.h"
+#include "tests/tavpack_fixture.h"
 #include "tools/tavpack/article_text.h"
+#include "tools/tavpack/source_text.h"
 
 namespace {
 
@@ -104,6 +110,117 @@ TEST(TavpackJustify, LinesThatCannotStretchStayAsTheyAre) {
     EXPECT_EQ(line.substr(0, 7),
               "\x9D"
               "000800");
+}
+
+// The stored lines of a two-column paragraph without their JustifyPrefix
+// (the first line's ColumnMark taken off), and the widest space between
+// words, in pixels, of its stretched lines.
+struct Wrapped {
+  std::vector<std::string> lines;
+  int widestSpace = 0;
+};
+
+Wrapped WrapTwoColumns(const std::string& source, bool hyphenate) {
+  ArticleText text;
+  SourceError error;
+  EXPECT_TRUE(ConvertTextArticle(source, {2, 0, hyphenate}, text, error)) << error.message;
+  Wrapped wrapped;
+  wrapped.lines = StoredLines(text);
+  if (wrapped.lines.empty()) return wrapped;
+  wrapped.lines.front().pop_back();
+  for (size_t i = 0; i < wrapped.lines.size(); ++i) {
+    std::string& line = wrapped.lines[i];
+    if (i + 1 < wrapped.lines.size()) {
+      EXPECT_EQ(RightEdge(line, 1), 304) << "not justified: " << line;
+      const int space = std::stoi(line.substr(3, 2)) + (line.substr(5, 2) == "00" ? 0 : 1);
+      wrapped.widestSpace = std::max(wrapped.widestSpace, space);
+    }
+    line = CodePageToSource(line.substr(7), false);
+  }
+  return wrapped;
+}
+
+TEST(TavpackJustify, WordsAreDividedAsHungarianDividesThem) {
+  struct Case {
+    const char* what;
+    std::string source;
+    bool hyphenate;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"a doubled long consonant is written out on both lines",
+       "Egy régi mese szerint élt egy asszony, aki soha nem aludt.",
+       true,
+       {"Egy régi mese szerint élt egy asz-", "szony, aki soha nem aludt."}},
+      {"without hyphenation the words stay whole",
+       "Egy régi mese szerint élt egy asszony, aki soha nem aludt.",
+       false,
+       {"Egy régi mese szerint élt egy", "asszony, aki soha nem aludt."}},
+      {"a soft hyphen is the only place its word is divided",
+       "Ebben a rovatban egy következmé{@-}nyeiben is fontos hírt hozunk.",
+       true,
+       {"Ebben a rovatban egy következmé-", "nyeiben is fontos hírt hozunk."}},
+      {"a space divides a number",
+       "A régi modemek egy oldalt csak 14 400 bit/s sebességgel töltenek le.",
+       true,
+       {"A régi modemek egy oldalt csak 14", "400 bit/s sebességgel töltenek le."}},
+      {"a no-break space keeps it whole",
+       "A régi modemek egy oldalt csak 14{@~}400 bit/s sebességgel töltenek le.",
+       true,
+       {"A régi modemek egy oldalt csak", "14 400 bit/s sebességgel töltenek", "le."}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(WrapTwoColumns(c.source, c.hyphenate).lines, c.lines) << c.what;
+}
+
+TEST(TavpackJustify, AWideGapIsNarrowedOverTheWholeParagraph) {
+  struct Case {
+    const char* what;
+    std::string source;
+    bool hyphenate;
+    int widestSpace;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      // First fit ends the second line before the link, with three
+      // spaces of 40 pixels.
+      {"an undividable link",
+       "A szökőévvel nincs gond, a 2000. év ugyanis szökőév. Erről a {_programozóverseny\\cel}} "
+       "résztvevői is tudnának mesélni.",
+       false,
+       28,
+       {"A szökőévvel nincs gond, a", "2000. év ugyanis szökőév. Erről",
+        "a {_programozóverseny\\cel}} résztvevői is", "tudnának mesélni."}},
+      // First fit puts "mi" on the first line and leaves the second one
+      // unstretched: its odd pixels would fall inside the link's caption.
+      {"a line the reader could not stretch",
+       "Hogy melyik kártya a legjobb? A mi tesztünkben a {_Voxel 3 győzött\\cel}}, de erről a "
+       "Műhely rovatban olvashatsz bővebben.",
+       false,
+       16,
+       {"Hogy melyik kártya a legjobb? A", "mi tesztünkben a {_Voxel 3 győzött\\cel}}, de",
+        "erről a Műhely rovatban olvashatsz", "bővebben."}},
+  };
+  for (const Case& c : cases) {
+    const Wrapped wrapped = WrapTwoColumns(c.source, c.hyphenate);
+    EXPECT_EQ(wrapped.widestSpace, c.widestSpace) << c.what;
+    EXPECT_EQ(wrapped.lines, c.lines) << c.what;
+  }
+}
+
+TEST(TavpackJustify, TheManifestTurnsHyphenationOffPerArticle) {
+  for (bool hyphenate : {true, false}) {
+    std::string dir;
+    tavpack_testing::CommandResult result = tavpack_testing::BuildChanged(
+        [&](tavpack_testing::SourceFiles& f) {
+          f["b.txt"] = "#masodik\nEgy régi mese szerint élt egy asszony, aki soha nem aludt.\n";
+          f["issue.txt"] += hyphenate ? "columns = 2\n" : "columns = 2\nhyphenate = 0\n";
+        },
+        dir);
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const std::vector<uint8_t>& text = tavpack_testing::ReadIssue(dir + "issue").texts.at(1);
+    EXPECT_EQ(std::string(text.begin(), text.end()).find("asz-") != std::string::npos, hyphenate);
+  }
 }
 
 }  // namespace

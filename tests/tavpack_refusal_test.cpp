@@ -110,6 +110,18 @@ const std::vector<Refusal>& Refusals() {
        "issue.txt:6:", "from 0 to 40"},
       {"unknown key", [](SourceFiles& f) { f["issue.txt"] += "colour = piros\n"; },
        "issue.txt:20:", "unknown key 'colour'"},
+      {"hyphenate that is neither on nor off",
+       [](SourceFiles& f) { f["issue.txt"] += "hyphenate = igen\n"; },
+       "issue.txt:20:", "hyphenate must be a number from 0 to 1"},
+      {"hyphenate for an article laid out by hand",
+       [](SourceFiles& f) { f["issue.txt"] += "format = lines\nhyphenate = 0\n"; },
+       "issue.txt:21:", "hyphenate applies to articles of format text only"},
+      {"a no-break space in an article laid out by hand",
+       [](SourceFiles& f) {
+         f["issue.txt"] += "format = lines\n";
+         f["b.txt"] = "#masodik\n14{@~}400\n";
+       },
+       "b.txt:2:3:", "{@~} belongs in the paragraphs of text articles"},
       {"fixed-role files with no set to take them from",
        [](SourceFiles& f) { IssueLine(f, "interface = none"); },
        "issue.txt:9:", "does not give file 1 (frame), file 2 (bottom bar)"},

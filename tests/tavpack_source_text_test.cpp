@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "tools/tavpack/source_text.h"
 
@@ -61,6 +62,41 @@ TEST(TavpackSourceText, RefusesWithTheColumn) {
     EXPECT_NE(error.message.find(c.message), std::string::npos)
         << c.source << ": " << error.message;
   }
+}
+
+// In a text article's lines a soft hyphen adds no byte and a no-break
+// space is a space, each noted where it stands; elsewhere the no-break
+// space keeps its own byte.
+TEST(TavpackSourceText, NotesSoftHyphensAndNoBreakSpaces) {
+  struct Case {
+    std::string source;
+    std::string bytes;
+    std::vector<size_t> softHyphens;
+    std::vector<size_t> noBreakSpaces;
+  };
+  const Case cases[] = {
+      {"tükör{@-}fúró\u00ADgép", "t\x81k\x94rf\xA3r\xA2g\x82p", {5, 9}, {}},
+      {"14{@~}400 MHz\u00A0-es", "14 400 MHz -es", {}, {2, 10}},
+      {"{@Y}a{@-}{@~}b", "\x7FYa b", {3}, {3}},
+  };
+  for (const Case& c : cases) {
+    std::string bytes;
+    BreakMarks marks;
+    ConversionError error;
+    ASSERT_TRUE(SourceToCodePage(c.source, bytes, marks, error))
+        << c.source << ": " << error.message;
+    EXPECT_EQ(bytes, c.bytes) << c.source;
+    EXPECT_EQ(marks.softHyphens, c.softHyphens) << c.source;
+    EXPECT_EQ(marks.noBreakSpaces, c.noBreakSpaces) << c.source;
+  }
+  std::string bytes;
+  ConversionError error;
+  ASSERT_TRUE(SourceToCodePage("14\u00A0400", bytes, error));
+  EXPECT_EQ(bytes,
+            "14\xFF"
+            "400");
+  EXPECT_FALSE(SourceToCodePage("a{@-}b", bytes, error));
+  EXPECT_NE(error.message.find("belongs in the paragraphs of text articles"), std::string::npos);
 }
 
 // Every byte value, alone and in the sequences that look like markup,

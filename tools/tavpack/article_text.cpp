@@ -14,11 +14,15 @@ namespace {
 
 constexpr std::string_view kPreformattedMark = "{@pre}";
 
+// Converts a line, refusing with its line and column. With marks, the
+// line is one of a text article, whose soft hyphens and no-break spaces
+// the breaking of its paragraph heeds.
 bool Convert(std::string_view source, int line, int columnOffset, std::string& bytes,
-             SourceError& error) {
+             SourceError& error, BreakMarks* marks = nullptr) {
   ConversionError problem;
-  if (SourceToCodePage(source, bytes, problem)) return true;
-  return Fail(error, "", line, problem.message, problem.column + columnOffset);
+  const bool converted = marks ? SourceToCodePage(source, bytes, *marks, problem)
+                               : SourceToCodePage(source, bytes, problem);
+  return converted || Fail(error, "", line, problem.message, problem.column + columnOffset);
 }
 
 bool StartsWithMarkup(const std::string& bytes) {
@@ -79,7 +83,8 @@ bool ConvertTextArticle(std::string_view source, const ArticleLayout& layout, Ar
   auto flush = [&]() {
     if (paragraph.empty()) return true;
     std::vector<WrapWord> words;
-    bool ok = SplitWords(paragraph, words, error) && WrapWords(words, columnCells, lines, error);
+    bool ok = SplitWords(paragraph, words, error) &&
+              WrapWords(std::move(words), columnCells, layout.hyphenate, lines, error);
     paragraph.clear();
     return ok;
   };
@@ -98,6 +103,7 @@ bool ConvertTextArticle(std::string_view source, const ArticleLayout& layout, Ar
     ++number;
     std::string_view text = TrimRight(raw);
     std::string bytes;
+    BreakMarks marks;
     if (text.empty()) {
       if (!flush()) return false;
       lines.push_back({"", number});
@@ -107,15 +113,15 @@ bool ConvertTextArticle(std::string_view source, const ArticleLayout& layout, Ar
     } else if (text.substr(0, kPreformattedMark.size()) == kPreformattedMark) {
       if (!flush() ||
           !Convert(text.substr(kPreformattedMark.size()), number,
-                   static_cast<int>(kPreformattedMark.size()), bytes, error) ||
+                   static_cast<int>(kPreformattedMark.size()), bytes, error, &marks) ||
           !passThrough(bytes, number))
         return false;
     } else {
-      if (!Convert(text, number, 0, bytes, error)) return false;
+      if (!Convert(text, number, 0, bytes, error, &marks)) return false;
       if (StartsWithMarkup(bytes)) {
         if (!flush() || !passThrough(bytes, number)) return false;
       } else {
-        paragraph.push_back({bytes, number});
+        paragraph.push_back({bytes, number, marks});
       }
     }
   }

@@ -3,12 +3,12 @@
 // it came from so that later checks can name it.
 //
 // Text format: paragraphs (source lines up to a blank line) are wrapped
-// and justified; every blank line stays an empty line; a line "#name" is a
-// label line; a line that starts with {@pre}, or whose bytes start with
-// markup (a command, a JustifyPrefix, a TitlePrefix, a SkipPrefix), is
-// taken as it stands. The first displayed line of the article and of every
-// labelled part gets the background (0x02 and three digits) and, in two
-// columns, the ColumnMark.
+// and justified, dividing words where Hungarian divides them (or only at
+// the soft hyphens of the source, without hyphenation); every blank line stays an empty line; a
+// line "#name" is a label line; a line that starts with {@pre}, or whose bytes start with markup (a
+// command, a JustifyPrefix, a TitlePrefix, a SkipPrefix), is taken as it stands. The first
+// displayed line of the article and of every labelled part gets the background (0x02 and three
+// digits) and, in two columns, the ColumnMark.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +25,7 @@ struct ArticleText {
 struct ArticleLayout {
   int columns = 1;
   int background = 0;  // 0: none named
+  bool hyphenate = true;
 };
 
 // Errors name the line and column; error.file is left for the caller.

@@ -1,5 +1,7 @@
 #include "tools/tavpack/command_line.h"
 
+#include "tools/tavpack/hyphenation.h"
+
 std::string UsageText() {
   return "Usage: tavpack build SRC -o OUT [--reader PATH] [--bare]\n"
          "       tavpack list ISSUE\n"
@@ -19,7 +21,11 @@ std::string UsageText() {
          "  -h, --help         show this help\n"
          "  --version          show the version\n"
          "\n"
-         "The source folder's format is described in docs/issue-sources.md.\n"
+         "The source folder's format is described in docs/issue-sources.md. The\n"
+         "paragraphs of text articles are hyphenated with the Hungarian patterns\n"
+         "(hyphen-hu) of " +
+         std::string(HyphenationPatternsPath()) +
+         ";\nhyphenate = 0 in an [article] turns that off.\n"
          "Exit status: 0 done, 1 a fault in the sources, the issue or the command line.\n";
 }
 

@@ -85,7 +85,8 @@ class Assembler {
           return Fault(entry.line, "cannot read " + article.path + ": " + problem);
         bool ok = true;
         if (entry.format == ArticleFormat::kText)
-          ok = ConvertTextArticle(source, {entry.columns, entry.background}, article.text, error_);
+          ok = ConvertTextArticle(source, {entry.columns, entry.background, entry.hyphenate},
+                                  article.text, error_);
         else if (entry.format == ArticleFormat::kLines)
           ok = ConvertLinesArticle(source, article.text, error_);
         else

@@ -36,7 +36,7 @@ const std::map<std::string, BlockKeys>& KnownBlocks() {
         {}}},
       {"music", {{}, {}, {"title"}}},
       {"section", {{"title"}, {}, {}}},
-      {"article", {{"title", "source"}, {"format", "columns", "background"}, {}}},
+      {"article", {{"title", "source"}, {"format", "columns", "background", "hyphenate"}, {}}},
       {"file", {{"source"}, {"format", "description", "level"}, {}}},
   };
   return blocks;
@@ -219,7 +219,12 @@ class ManifestReader {
       if (e.key == "source") ok = Path(e, article.source);
       if (e.key == "columns") ok = Number(e, 1, 2, article.columns);
       if (e.key == "background") ok = Number(e, 1, kMaxFiles, article.background);
-      if (e.key == "columns" || e.key == "background") layoutKey = &e;
+      if (e.key == "hyphenate") {
+        int hyphenate = 1;
+        ok = Number(e, 0, 1, hyphenate);
+        article.hyphenate = hyphenate == 1;
+      }
+      if (e.key == "columns" || e.key == "background" || e.key == "hyphenate") layoutKey = &e;
       if (e.key == "format") {
         if (e.value == "text")
           article.format = ArticleFormat::kText;

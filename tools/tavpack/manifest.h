@@ -29,7 +29,8 @@ struct ManifestArticle {
   ArticleFormat format = ArticleFormat::kText;
   int columns = 1;
   int background = 0;  // background picture; 0: none named
-  int line = 0;        // the line of its [article] header
+  bool hyphenate = true;
+  int line = 0;  // the line of its [article] header
 };
 
 struct ManifestSection {

@@ -13,6 +13,9 @@ using platform::DecodeUtf8;
 // The commands that take no argument.
 constexpr std::string_view kCommandLetters = "NYGBRWIiCc/\\Ll";
 
+constexpr char32_t kNoBreakSpace = 0x00A0, kSoftHyphen = 0x00AD;
+constexpr std::string_view kSoftHyphenEscape = "-", kNoBreakSpaceEscape = "~";
+
 // The byte of a character; false when it has none. The em dash is taken
 // as the dash too.
 bool ByteOfCharacter(char32_t c, uint8_t& byte) {
@@ -95,9 +98,33 @@ bool ExpandEscape(std::string_view body, std::string& bytes, std::string& proble
   return false;
 }
 
-}  // namespace
+enum class BreakMark { kNone, kSoftHyphen, kNoBreakSpace };
 
-bool SourceToCodePage(std::string_view source, std::string& bytes, ConversionError& error) {
+BreakMark MarkOfCharacter(char32_t c) {
+  if (c == kSoftHyphen) return BreakMark::kSoftHyphen;
+  if (c == kNoBreakSpace) return BreakMark::kNoBreakSpace;
+  return BreakMark::kNone;
+}
+
+BreakMark MarkOfEscape(std::string_view body) {
+  if (body == kSoftHyphenEscape) return BreakMark::kSoftHyphen;
+  if (body == kNoBreakSpaceEscape) return BreakMark::kNoBreakSpace;
+  return BreakMark::kNone;
+}
+
+// A soft hyphen adds no byte, a no-break space adds a space; marks notes
+// where they stand.
+void AddBreakMark(BreakMark mark, std::string& bytes, BreakMarks& marks) {
+  if (mark == BreakMark::kSoftHyphen) {
+    marks.softHyphens.push_back(bytes.size());
+  } else {
+    marks.noBreakSpaces.push_back(bytes.size());
+    bytes += ' ';
+  }
+}
+
+bool Convert(std::string_view source, std::string& bytes, BreakMarks* marks,
+             ConversionError& error) {
   bytes.clear();
   int column = 1;
   size_t at = 0;
@@ -108,8 +135,16 @@ bool SourceToCodePage(std::string_view source, std::string& bytes, ConversionErr
         error = {column, "markup {@ is not closed with }"};
         return false;
       }
+      std::string_view body = source.substr(at + 2, close - at - 2);
       std::string problem;
-      if (!ExpandEscape(source.substr(at + 2, close - at - 2), bytes, problem)) {
+      if (BreakMark mark = MarkOfEscape(body); mark != BreakMark::kNone) {
+        if (!marks) {
+          error = {column,
+                   "{@" + std::string(body) + "} belongs in the paragraphs of text articles"};
+          return false;
+        }
+        AddBreakMark(mark, bytes, *marks);
+      } else if (!ExpandEscape(body, bytes, problem)) {
         error = {column, problem};
         return false;
       }
@@ -124,6 +159,12 @@ bool SourceToCodePage(std::string_view source, std::string& bytes, ConversionErr
       error = {column, "the text is not valid UTF-8"};
       return false;
     }
+    if (BreakMark mark = MarkOfCharacter(c); marks && mark != BreakMark::kNone) {
+      AddBreakMark(mark, bytes, *marks);
+      at += length;
+      ++column;
+      continue;
+    }
     uint8_t byte = 0;
     if (!ByteOfCharacter(c, byte)) {
       std::string shown;
@@ -137,6 +178,18 @@ bool SourceToCodePage(std::string_view source, std::string& bytes, ConversionErr
     ++column;
   }
   return true;
+}
+
+}  // namespace
+
+bool SourceToCodePage(std::string_view source, std::string& bytes, ConversionError& error) {
+  return Convert(source, bytes, nullptr, error);
+}
+
+bool SourceToCodePage(std::string_view source, std::string& bytes, BreakMarks& marks,
+                      ConversionError& error) {
+  marks = BreakMarks{};
+  return Convert(source, bytes, &marks, error);
 }
 
 std::string CodePageToSource(std::string_view bytes, bool escapeEdges) {
