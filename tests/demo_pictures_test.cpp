@@ -26,6 +26,8 @@ std::map<uint16_t, Use> ExpectedUses() {
   std::map<uint16_t, Use> uses{{8, Use::FullScreen}, {15, Use::FullScreen}};
   for (uint16_t n = 60; n <= 66; ++n) uses[n] = Use::Background;
   for (uint16_t n = 70; n <= 89; ++n) uses[n] = Use::ArticlePicture;
+  for (uint16_t n = 140; n <= 145; ++n) uses[n] = Use::ArticlePicture;
+  for (uint16_t n = 150; n <= 154; ++n) uses[n] = Use::ArticlePicture;
   for (uint16_t n = 90; n <= 92; ++n) uses[n] = Use::FullScreen;
   for (uint16_t n = 93; n <= 96; ++n) uses[n] = Use::HeadingPicture;
   for (uint16_t n = 100; n <= 134; ++n) uses[n] = Use::InitialLetter;

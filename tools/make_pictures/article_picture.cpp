@@ -19,6 +19,12 @@ IndexedPicture FinishArticlePicture(const Canvas& canvas, uint16_t number, Dithe
   return picture;
 }
 
+void Frame(Canvas& canvas, Rgb colour) {
+  Shape rim = Minus(Box(0, 0, canvas.width, canvas.height),
+                    Box(1, 1, canvas.width - 1.0f, canvas.height - 1.0f));
+  FillShape(canvas, rim, colour, 0, 0, canvas.width, canvas.height);
+}
+
 void DropShadow(Canvas& canvas, float cx, float cy, float rx, float ry) {
   for (int i = 0; i < 4; ++i) {
     float grow = 1 - i * 0.2f;

@@ -19,6 +19,8 @@ IndexedPicture FinishArticlePicture(const Canvas& canvas, uint16_t number,
                                     Dither dither = Dither::Diffused, float strength = 0.5f,
                                     int colours = kArticlePictureColours);
 
+// A one-pixel frame round the whole canvas.
+void Frame(Canvas& canvas, Rgb colour);
 // A soft shadow ellipse under an object.
 void DropShadow(Canvas& canvas, float cx, float cy, float rx, float ry);
 // Every painted shape's outline: pixels just outside painted ones darkened.
@@ -39,3 +41,5 @@ void PaintEditorialTeam(Canvas& canvas, float scale, float x, float y);
 std::vector<IndexedPicture> MakeDevicePictures();  // 73, 76-79, 82, 83, 88
 std::vector<IndexedPicture> MakeScenePictures();   // 70-72, 80, 87, 89
 std::vector<IndexedPicture> MakeChartPictures();   // 74, 75, 81, 84-86
+std::vector<IndexedPicture> MakeNewsPictures();    // 140-145
+std::vector<IndexedPicture> MakeFeaturePictures(); // 150-154

@@ -5,7 +5,8 @@
 
 std::vector<IndexedPicture> MakeArticlePictures() {
   std::vector<IndexedPicture> all;
-  for (auto kind : {MakeDevicePictures, MakeScenePictures, MakeChartPictures}) {
+  for (auto kind : {MakeDevicePictures, MakeScenePictures, MakeChartPictures, MakeNewsPictures,
+                    MakeFeaturePictures}) {
     std::vector<IndexedPicture> pictures = kind();
     std::move(pictures.begin(), pictures.end(), std::back_inserter(all));
   }

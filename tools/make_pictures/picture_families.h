@@ -22,7 +22,7 @@ constexpr uint16_t kFirstInitialLetter = 100;
 
 std::vector<IndexedPicture> MakeLogoPictures();        // 8, 15
 std::vector<IndexedPicture> MakeBackgroundPictures();  // 60 ... 66
-std::vector<IndexedPicture> MakeArticlePictures();     // 70 ... 89
+std::vector<IndexedPicture> MakeArticlePictures();     // 70 ... 89, 140 ... 154
 std::vector<IndexedPicture> MakeFullScreenPictures();  // 90, 91, 92
 std::vector<IndexedPicture> MakeHeadingPictures();     // 93 ... 96
 std::vector<IndexedPicture> MakeInitialLetters();      // 100 ... 134

@@ -8,11 +8,6 @@
 
 namespace {
 
-void Frame(Canvas& c, Rgb colour) {
-  Shape rim = Minus(Box(0, 0, c.width, c.height), Box(1, 1, c.width - 1.0f, c.height - 1.0f));
-  FillShape(c, rim, colour, 0, 0, c.width, c.height);
-}
-
 // Mountain ridges fading into the morning mist, a village with lit
 // windows on the valley floor and a dragon far away.
 IndexedPicture MistyValley() {
