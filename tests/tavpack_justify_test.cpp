@@ -218,8 +218,9 @@ TEST(TavpackJustify, TheManifestTurnsHyphenationOffPerArticle) {
         },
         dir);
     ASSERT_EQ(result.exitCode, 0) << result.err;
-    const std::vector<uint8_t>& text = tavpack_testing::ReadIssue(dir + "issue").texts.at(1);
-    EXPECT_EQ(std::string(text.begin(), text.end()).find("asz-") != std::string::npos, hyphenate);
+    const IssueContents issue = tavpack_testing::ReadIssue(dir + "issue");
+    const std::string text(issue.texts.at(1).begin(), issue.texts.at(1).end());
+    EXPECT_EQ(text.find("asz-") != std::string::npos, hyphenate);
   }
 }
 
