@@ -19,6 +19,10 @@ TEST(TavpackCommandLine, ReadsTheCommands) {
   EXPECT_EQ(c.build.output, "out");
   EXPECT_EQ(c.build.reader, "r");
   EXPECT_FALSE(c.build.bare);
+  EXPECT_TRUE(c.build.balancePages);
+  ASSERT_TRUE(ParseCommandLine({"build", "src", "-o", "out", "--no-page-balance"}, c, error))
+      << error;
+  EXPECT_FALSE(c.build.balancePages);
   ASSERT_TRUE(ParseCommandLine({"build", "--bare", "--output", "out", "src"}, c, error)) << error;
   EXPECT_TRUE(c.build.bare);
   EXPECT_EQ(c.build.source, "src");
@@ -39,6 +43,7 @@ TEST(TavpackCommandLine, RefusesWhatIsNotACommand) {
       {"build", "src", "-o", "out", "--bare", "--reader", "r"},
       {"list"},
       {"list", "issue", "-o", "out"},
+      {"unpack", "issue", "dir", "--no-page-balance"},
       {"unpack", "issue"},
       {"list", "issue", "--colour"},
   };

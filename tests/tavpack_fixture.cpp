@@ -74,12 +74,15 @@ CommandResult Build(const std::string& source, const std::string& output, bool b
   });
 }
 
-CommandResult BuildChanged(const std::function<void(SourceFiles&)>& change, std::string& dir) {
+CommandResult BuildChanged(const std::function<void(SourceFiles&)>& change, std::string& dir,
+                           bool balancePages) {
   dir = testing_support::MakeTempDir();
   SourceFiles files = MinimalSources();
   change(files);
   WriteSources(dir + "src/", files);
-  return Build(dir + "src", dir + "issue");
+  return Capture([&](std::ostream& out, std::ostream& err) {
+    return RunBuild({dir + "src", dir + "issue", "", true, balancePages}, out, err);
+  });
 }
 
 CommandResult List(const std::string& issue) {

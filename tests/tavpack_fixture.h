@@ -33,8 +33,10 @@ CommandResult Build(const std::string& source, const std::string& output, bool b
                     const std::string& reader = "");
 CommandResult List(const std::string& issue);
 // MinimalSources() with change made, written to dir + "src/" in a fresh
-// temporary directory dir, built to dir + "issue".
-CommandResult BuildChanged(const std::function<void(SourceFiles&)>& change, std::string& dir);
+// temporary directory dir, built to dir + "issue" (with the page breaks of
+// text articles balanced, or as they fall).
+CommandResult BuildChanged(const std::function<void(SourceFiles&)>& change, std::string& dir,
+                           bool balancePages = true);
 CommandResult Unpack(const std::string& issue, const std::string& folder);
 
 // The contents of the issue file at path, as the reader loads them.

@@ -207,7 +207,8 @@ TEST(TavpackScreenRefusal, WhatTheReaderShowsBadlyIsNamedAndJustInsideBuilds) {
   for (const Case& c : Cases()) {
     SCOPED_TRACE(c.name);
     std::string dir;
-    CommandResult result = BuildChanged(c.change, dir);
+    // As the lines fall: balanced, some of these would move to the next page.
+    CommandResult result = BuildChanged(c.change, dir, false);
     if (c.where.empty()) {
       EXPECT_EQ(result.exitCode, 0) << result.err;
       continue;
@@ -230,7 +231,7 @@ TEST(TavpackScreenRefusal, UnderChecksWarnEachIsAWarningAndTheBuildGoesOn) {
           c.change(f);
           WarnOnly(f);
         },
-        dir);
+        dir, false);
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_NE(result.err.find("tavpack: " + dir + "src/" + c.where + " warning: "),
               std::string::npos)

@@ -4,6 +4,7 @@
 
 #include "article/markup.h"
 #include "article/text_view.h"
+#include "article/view_range.h"
 #include "tools/tavpack/ini_text.h"
 #include "tools/tavpack/line_reach.h"
 #include "tools/tavpack/line_wrap.h"
@@ -13,6 +14,9 @@
 namespace {
 
 constexpr std::string_view kPreformattedMark = "{@pre}";
+// Lines of their own around lines that stay on one page (a table).
+constexpr std::string_view kBlockStart = "{@block}";
+constexpr std::string_view kBlockEnd = "{@endblock}";
 
 // Converts a line, refusing with its line and column. With marks, the
 // line is one of a text article, whose soft hyphens and no-break spaces
@@ -98,16 +102,48 @@ bool ConvertTextArticle(std::string_view source, const ArticleLayout& layout, Ar
     return true;
   };
 
+  std::vector<KeptBlock> blocks;
+  int blockLine = 0;  // the source line of the open block's start; 0: none open
+  auto closeBlock = [&](int number) {
+    if (!flush()) return false;
+    if (blockLine == 0) return Fail(error, "", number, "a block ends here, but none was started");
+    const size_t first = blocks.back().first;
+    if (lines.size() - first > static_cast<size_t>(kRowsPerColumn))
+      return Fail(error, "", blockLine,
+                  "the block holds " + std::to_string(lines.size() - first) +
+                      " lines, more than the " + std::to_string(kRowsPerColumn) +
+                      " of a page it is kept on");
+    if (lines.size() == first)
+      blocks.pop_back();
+    else
+      blocks.back().last = lines.size() - 1;
+    blockLine = 0;
+    return true;
+  };
+
   int number = 0;
   for (std::string_view raw : SplitSourceLines(source)) {
     ++number;
     std::string_view text = TrimRight(raw);
     std::string bytes;
     BreakMarks marks;
-    if (text.empty()) {
+    if (text == kBlockStart) {
+      if (!flush()) return false;
+      if (blockLine)
+        return Fail(error, "", number,
+                    "a block starts inside the block of line " + std::to_string(blockLine));
+      blocks.push_back({lines.size(), lines.size()});
+      blockLine = number;
+    } else if (text == kBlockEnd) {
+      if (!closeBlock(number)) return false;
+    } else if (text.empty()) {
       if (!flush()) return false;
       lines.push_back({"", number});
     } else if (text.front() == kLabelLineMark) {
+      if (blockLine)
+        return Fail(error, "", number,
+                    "a label inside the block of line " + std::to_string(blockLine) +
+                        " would split it into two parts");
       if (!flush() || !Convert(text, number, 0, bytes, error)) return false;
       lines.push_back({bytes, number});
     } else if (text.substr(0, kPreformattedMark.size()) == kPreformattedMark) {
@@ -126,8 +162,10 @@ bool ConvertTextArticle(std::string_view source, const ArticleLayout& layout, Ar
     }
   }
   if (!flush()) return false;
+  if (blockLine) return Fail(error, "", blockLine, "the block is not ended with {@endblock}");
   MarkSectionStarts(lines, layout);
   Store(lines, article);
+  article.blocks = blocks;
   return true;
 }
 

@@ -6,9 +6,11 @@
 // and justified, dividing words where Hungarian divides them (or only at
 // the soft hyphens of the source, without hyphenation); every blank line stays an empty line; a
 // line "#name" is a label line; a line that starts with {@pre}, or whose bytes start with markup (a
-// command, a JustifyPrefix, a TitlePrefix, a SkipPrefix), is taken as it stands. The first
-// displayed line of the article and of every labelled part gets the background (0x02 and three
-// digits) and, in two columns, the ColumnMark.
+// command, a JustifyPrefix, a TitlePrefix, a SkipPrefix), is taken as it stands; lines
+// "{@block}" and "{@endblock}" around lines mark them as a block kept on one page (at most a
+// page long, without a label inside) and are not stored. The first displayed line of the article
+// and of every labelled part gets the background (0x02 and three digits) and, in two columns,
+// the ColumnMark.
 #pragma once
 
 #include <cstdint>
@@ -17,9 +19,18 @@
 
 #include "tools/tavpack/source_error.h"
 
+// Stored lines first ... last (0-based, label lines counted) that the
+// source marks as one block, kept on one page.
+struct KeptBlock {
+  size_t first = 0;
+  size_t last = 0;
+  bool operator==(const KeptBlock&) const = default;
+};
+
 struct ArticleText {
   std::vector<uint8_t> bytes;
   std::vector<int> sourceLines;  // source line of each stored line ended by CR LF
+  std::vector<KeptBlock> blocks;
 };
 
 struct ArticleLayout {

@@ -34,6 +34,19 @@ bool ReadReader(const BuildRequest& request, std::vector<uint8_t>& reader, std::
   return true;
 }
 
+// "path: balanced pages 2, 5; in 'label': 1", the parts in their order.
+std::string BalancedPages(const BalancedArticle& article) {
+  std::string line = article.path + ": balanced pages";
+  for (size_t k = 0; k < article.parts.size(); ++k) {
+    const BalancedPart& part = article.parts[k];
+    if (k > 0) line += ";";
+    if (!part.label.empty()) line += " in '" + CodePageToSource(part.label, false) + "':";
+    for (size_t p = 0; p < part.pages.size(); ++p)
+      line += (p > 0 ? ", " : " ") + std::to_string(part.pages[p]);
+  }
+  return line;
+}
+
 int Refused(const SourceError& fault, std::ostream& err) {
   err << "tavpack: " << FormatSourceError(fault) << "\n";
   return 1;
@@ -47,10 +60,11 @@ int RunBuild(const BuildRequest& request, std::ostream& out, std::ostream& err) 
   SourceError fault;
   if (!ReadManifest(request.source, manifest, fault)) return Refused(fault, err);
   ReaderFindings findings{manifest.warnOnly, {}};
+  PageBalance balance{!request.balancePages, {}};
   const bool assembled =
       CheckSectionList(manifest, findings, fault) &&
       TakeInterfaceFiles(manifest, StockInterfaceFolder(OwnDirectory()), fault) &&
-      AssembleIssue(manifest, contents, findings, fault);
+      AssembleIssue(manifest, contents, findings, balance, fault);
   for (const SourceError& warning : findings.warnings)
     err << "tavpack: " << FormatWarning(warning) << "\n";
   if (!assembled) return Refused(fault, err);
@@ -71,6 +85,7 @@ int RunBuild(const BuildRequest& request, std::ostream& out, std::ostream& err) 
     err << "tavpack: " << message << "\n";
     return 1;
   }
+  for (const BalancedArticle& article : balance.articles) out << BalancedPages(article) << "\n";
   out << request.output << ": " << contents.header.Sections.size() << " sections, "
       << contents.texts.size() << " articles, " << issue.size() << " bytes\n";
   return 0;

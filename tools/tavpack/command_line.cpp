@@ -3,7 +3,7 @@
 #include "tools/tavpack/hyphenation.h"
 
 std::string UsageText() {
-  return "Usage: tavpack build SRC -o OUT [--reader PATH] [--bare]\n"
+  return "Usage: tavpack build SRC -o OUT [--reader PATH] [--bare] [--no-page-balance]\n"
          "       tavpack list ISSUE\n"
          "       tavpack unpack ISSUE DIR\n"
          "\n"
@@ -16,6 +16,10 @@ std::string UsageText() {
          "                     stock set, share/taviron4/interface beside tavpack)\n"
          "  --reader PATH      the reader to put in front (default: taviron4 beside tavpack)\n"
          "  --bare             write the content and the trailer only (for --issue)\n"
+         "  --no-page-balance  leave the page breaks of text articles where they fall\n"
+         "                     (by default build moves those that would leave a heading\n"
+         "                     or a single line of a paragraph alone or split a block,\n"
+         "                     and names the pages it changed)\n"
          "  list ISSUE         header fields, sections, articles, files and labels\n"
          "  unpack ISSUE DIR   write a source folder DIR that builds the same content\n"
          "  -h, --help         show this help\n"
@@ -63,6 +67,8 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CommandLine& co
       if (!valueOf("--reader", command.build.reader)) return false;
     } else if (a == "--bare") {
       command.build.bare = true;
+    } else if (a == "--no-page-balance") {
+      command.build.balancePages = false;
     } else if (a.size() > 1 && a[0] == '-') {
       error = "unknown option '" + a + "'";
       return false;
@@ -88,9 +94,10 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CommandLine& co
     error = verb + (positional.size() < wanted ? ": missing argument" : ": too many arguments");
     return false;
   }
-  bool buildOptions = sawOutput || command.build.bare || !command.build.reader.empty();
+  bool buildOptions = sawOutput || command.build.bare || !command.build.reader.empty() ||
+                      !command.build.balancePages;
   if (verb != "build" && buildOptions) {
-    error = "-o, --reader and --bare belong to build";
+    error = "-o, --reader, --bare and --no-page-balance belong to build";
     return false;
   }
   if (verb == "build") {

@@ -16,6 +16,7 @@ struct BuildRequest {
   std::string output;
   std::string reader;  // the reader binary; empty: taviron4 beside tavpack
   bool bare = false;   // the ContentBlock and the trailer only
+  bool balancePages = true;  // move the page breaks of text articles that break badly
 };
 
 int RunBuild(const BuildRequest& request, std::ostream& out, std::ostream& err);

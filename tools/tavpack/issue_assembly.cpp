@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "article/page_layout.h"
 #include "content/label_table.h"
+#include "picture/lbm_decoder.h"
 #include "tools/tavpack/article_text.h"
 #include "tools/tavpack/embedded_sources.h"
 #include "tools/tavpack/file_catalogue.h"
@@ -23,8 +25,8 @@ struct SourceArticle {
 class Assembler {
  public:
   Assembler(const Manifest& manifest, IssueContents& contents, ReaderFindings& findings,
-            SourceError& error)
-      : m_(manifest), c_(contents), findings_(findings), error_(error) {}
+            PageBalance& balance, SourceError& error)
+      : m_(manifest), c_(contents), findings_(findings), balance_(balance), error_(error) {}
 
   bool Fault(int line, const std::string& message) { return Fail(error_, m_.path, line, message); }
 
@@ -95,11 +97,27 @@ class Assembler {
           error_.file = article.path;
           return false;
         }
+        if (entry.format == ArticleFormat::kText && !balance_.off) Balance(article);
         c_.texts[articles_.size()] = article.text.bytes;
         articles_.push_back(std::move(article));
       }
     }
     return true;
+  }
+
+  // The rows of 16 pixels a picture of the issue takes.
+  int PictureRows(int number) const {
+    if (!Exists(number)) return 0;
+    const std::vector<uint8_t>& picture = c_.files[number - 1];
+    if (picture.size() < kPictureDataOffset) return 0;
+    const int height = picture[kPictureHeightOffset] << 8 | picture[kPictureHeightOffset + 1];
+    return (height + kCellHeight - 1) / kCellHeight;
+  }
+
+  void Balance(SourceArticle& article) {
+    std::vector<BalancedPart> parts =
+        BalancePages(article.text, [this](int number) { return PictureRows(number); });
+    if (!parts.empty()) balance_.articles.push_back({article.path, parts});
   }
 
   bool HasTextArticles() const {
@@ -220,6 +238,7 @@ class Assembler {
   const Manifest& m_;
   IssueContents& c_;
   ReaderFindings& findings_;
+  PageBalance& balance_;
   SourceError& error_;
   std::vector<SourceArticle> articles_;
   IssueNames names_;
@@ -228,6 +247,6 @@ class Assembler {
 }  // namespace
 
 bool AssembleIssue(const Manifest& manifest, IssueContents& contents, ReaderFindings& findings,
-                   SourceError& error) {
-  return Assembler(manifest, contents, findings, error).Run();
+                   PageBalance& balance, SourceError& error) {
+  return Assembler(manifest, contents, findings, balance, error).Run();
 }
