@@ -181,6 +181,8 @@ void DrawChar(uint16_t x, uint16_t y, uint8_t code) {
                    EveryByte(Drawing().BackColor));
 }
 
+uint8_t ItalicPixelColumn(uint32_t row, uint32_t column) { return kItalicOffsets[row][column]; }
+
 void DrawText(uint16_t x, uint16_t y, std::string_view text) {
   for (size_t i = 0; i < text.size(); ++i) DrawChar(uint16_t(x + 8 * i), y, uint8_t(text[i]));
 }

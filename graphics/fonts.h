@@ -47,6 +47,9 @@ void DrawText(uint16_t x, uint16_t y, std::string_view text);
 // As DrawText with every glyph leaning right (4 pixels at the top, -1 at the
 // last pixel); only set bits are drawn, whatever Transparent says.
 void DrawItalicText(uint16_t x, uint16_t y, std::string_view text);
+// Where pixel `column` (0 ... 7) of glyph row `row` (0 ... 15) lands in the
+// italic form, right of the cell's left edge.
+uint8_t ItalicPixelColumn(uint32_t row, uint32_t column);
 // One glyph of the selected title font: columns 0-7 at x ... x + 7, columns
 // 8-15 at x + 8 ... x + 15. In opaque mode BackColor goes under the clear
 // pixels of the right half and of the last 2 (TitleFont2: 4) left columns.

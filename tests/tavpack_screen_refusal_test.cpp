@@ -1,9 +1,10 @@
 // What the reader would show badly or stop on is refused at build time,
 // with the file and line: more sections than the contents screen lists
 // above its bottom bar, section titles with letters the title fonts lack,
-// links over a page break, titles that run into the next line, and screens
-// whose pictures need more colours than the reader lends them. Just inside
-// each limit the issue builds; under checks = warn each is a warning.
+// links over a page break, and screens whose pictures need more colours
+// than the reader lends them. Just inside each limit the issue builds;
+// under checks = warn each is a warning. A title line whose letters run
+// into what the line below draws is a warning in every mode.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -136,19 +137,6 @@ const std::vector<Case>& Cases() {
        },
        "b.txt:2:", "lines of at most 63981"},
 
-      {"a tall title with text under it",
-       [](SourceFiles& f) { SecondArticle(f, "{@title2}CIM\nSzöveg.\n"); },
-       "b.txt:2:", "reach below it, into displayed line 2"},
-      {"a title whose descenders reach the text",
-       [](SourceFiles& f) { SecondArticle(f, "{@title1}Gyors\nSzöveg.\n"); },
-       "b.txt:2:", "reach below it"},
-      {"a tall title with an empty line under it",
-       [](SourceFiles& f) { SecondArticle(f, "{@title2}Gyors\n\nSzöveg.\n"); }},
-      {"a title that stays in its line",
-       [](SourceFiles& f) { SecondArticle(f, "{@title1}CIM\nSzöveg.\n"); }},
-      {"a tall title at the foot of a column",
-       [](SourceFiles& f) { SecondArticle(f, Pre("sor", 20) + "{@title2}Gyors\nSzöveg.\n"); }},
-
       {"pictures of 70 colours on one page",
        [](SourceFiles& f) {
          SecondArticle(f, Pre("{@P070}") + Pre("{@P071}"));
@@ -238,6 +226,47 @@ TEST(TavpackScreenRefusal, UnderChecksWarnEachIsAWarningAndTheBuildGoesOn) {
         << result.err;
     EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
     EXPECT_TRUE(std::filesystem::exists(dir + "issue"));
+  }
+}
+
+// The title fonts are 20 and 24 pixels high: where the letters of a title
+// line reach into the line below and meet what it draws, pixel by pixel,
+// build warns, naming the title's line and letter, and builds the issue.
+TEST(TavpackScreenRefusal, TitlesThatRunIntoTheLineBelowAreWarnedOf) {
+  struct TitleCase {
+    std::string name;
+    std::string lines;  // b.txt after its label
+    std::string warning = "";  // a part of the warning at b.txt:2; empty for none
+  };
+  const std::vector<TitleCase> cases = {
+      {"a tall title over text", "{@title2}CIM\nSzöveg.\n", "the 'I' of this title line"},
+      {"a descender over text", "{@title1}Gyors\n{@pre}ŐŐŐŐŐŐŐŐ\n", "the 'y' of this title line"},
+      {"text beside the title's letters, not under them",
+       "{@title1}Gyors\n{@pre}                    ŐŐŐŐŐ\n"},
+      {"an empty line under the title", "{@title2}Gyors\n\nSzöveg.\n"},
+      {"a title whose letters stay in their row", "{@title1}CIM\nŐŐŐŐŐŐ.\n"},
+      {"a title at the foot of a page", Pre("sor", 20) + "{@title2}Gyors\nSzöveg.\n"},
+      {"a picture under the title", "{@title2}CIM\n{@pre}{@P070}\n", "over what displayed line 2 draws"},
+      {"a picture right of it", "{@title2}CIM\n{@pre}                    {@P070}\n"},
+      {"a button link's shading", "{@title1}Gyors\n{{i i i\\masodik}}\n", "the 'y'"},
+  };
+  for (const TitleCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string dir;
+    CommandResult result = BuildChanged(
+        [&](SourceFiles& f) {
+          SecondArticle(f, c.lines);
+          AddPictures(f, {{70, 8}});
+        },
+        dir, false);
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    const std::string where = "tavpack: " + dir + "src/b.txt:2: warning: ";
+    if (c.warning.empty()) {
+      EXPECT_EQ(result.err.find("title line"), std::string::npos) << result.err;
+      continue;
+    }
+    EXPECT_NE(result.err.find(where), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find(c.warning), std::string::npos) << result.err;
   }
 }
 

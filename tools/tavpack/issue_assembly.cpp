@@ -4,13 +4,13 @@
 
 #include "article/page_layout.h"
 #include "content/label_table.h"
-#include "picture/lbm_decoder.h"
 #include "tools/tavpack/article_text.h"
 #include "tools/tavpack/embedded_sources.h"
 #include "tools/tavpack/file_catalogue.h"
 #include "tools/tavpack/host_files.h"
 #include "tools/tavpack/label_collection.h"
 #include "tools/tavpack/page_checks.h"
+#include "tools/tavpack/picture_size.h"
 #include "tools/tavpack/reference_check.h"
 #include "tools/tavpack/source_text.h"
 
@@ -108,10 +108,7 @@ class Assembler {
   // The rows of 16 pixels a picture of the issue takes.
   int PictureRows(int number) const {
     if (!Exists(number)) return 0;
-    const std::vector<uint8_t>& picture = c_.files[number - 1];
-    if (picture.size() < kPictureDataOffset) return 0;
-    const int height = picture[kPictureHeightOffset] << 8 | picture[kPictureHeightOffset + 1];
-    return (height + kCellHeight - 1) / kCellHeight;
+    return (SizeOfPicture(c_.files[number - 1]).height + kCellHeight - 1) / kCellHeight;
   }
 
   void Balance(SourceArticle& article) {

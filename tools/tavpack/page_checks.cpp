@@ -11,11 +11,12 @@
 #include "article/page_layout.h"
 #include "article/text_view.h"
 #include "article/text_window.h"
-#include "graphics/fonts.h"
 #include "picture/free_slots.h"
 #include "tools/tavpack/article_sections.h"
 #include "tools/tavpack/lent_colours.h"
+#include "tools/tavpack/picture_size.h"
 #include "tools/tavpack/source_text.h"
+#include "tools/tavpack/title_overhang.h"
 
 namespace {
 
@@ -23,31 +24,6 @@ namespace {
 // side it fits the reader's text window.
 constexpr size_t kLineContextBytes = 8;
 constexpr size_t kMostLaidOutLineBytes = kTextWindowBytes - 1 - 2 * kLineContextBytes - 2;
-
-// Whether a title line's glyphs (its characters outside link captions,
-// which are drawn in the small font) have pixels below the 16 rows of a
-// line.
-bool ReachesBelowItsRow(const LineWalk& walk) {
-  if (walk.titleStyle == 0) return false;
-  const TitleFont font = TitleFontOf(static_cast<uint16_t>(walk.titleStyle));
-  return std::any_of(walk.items.begin(), walk.items.end(), [&](const LineItem& item) {
-    if (item.type != LineItemType::Character || item.inCaption) return false;
-    for (uint32_t row = kCellHeight; row < font.height; ++row) {
-      const uint32_t left = 2u * font.height * item.byte + 2 * row + 1;
-      if (font.table[left] != 0 || font.table[left + 1] != 0) return true;
-    }
-    return false;
-  });
-}
-
-// Whatever of a line lands in its own row: a character that is not a
-// blank, any link caption, a picture.
-bool DrawsInItsRow(const LineWalk& walk) {
-  return std::any_of(walk.items.begin(), walk.items.end(), [](const LineItem& item) {
-    return item.type == LineItemType::Picture ||
-           (item.type == LineItemType::Character && (item.byte != ' ' || item.inCaption));
-  });
-}
 
 std::string Lines(const LineRange& lines) {
   return "displayed lines " + std::to_string(lines.first) + " to " + std::to_string(lines.last);
@@ -123,7 +99,8 @@ class PageChecker {
     StartPageWalk(walk);
     std::vector<int> pieceLines;  // the displayed line of every link piece
     auto openedOn = [&] { return pieceLines[walk.openFirstPiece]; };
-    bool titleAbove = false;
+    CarriedDrawing drawing;
+    LineWalk above;  // the line before, in its column from its second row on
     for (int number = shown.first; number <= shown.last; ++number) {
       const DisplayedLine& line = Line(number);
       if (line.length > kMostLaidOutLineBytes)
@@ -138,17 +115,14 @@ class PageChecker {
         return Fault(Line(openedOn()).sourceLine,
                      "the link that opens on displayed line " + std::to_string(openedOn()) +
                          " is still open after three lines; the reader stops on it");
-      if (titleAbove && placement.row > 1 && DrawsInItsRow(walked) &&
-          !Fault(Line(number - 1).sourceLine,
-                 "the letters of this title line reach below it, into displayed line " +
-                     std::to_string(number) + ", which draws something too: leave that line empty"))
-        return false;
-      titleAbove = ReachesBelowItsRow(walked);
+      if (placement.row > 1) TitleRoom(above, walked, drawing, walk.links, number);
+      CarryOver(walked, drawing);
       if (number - shown.first + 1 == kRowsPerColumn && walk.openLines > 0)
         leftEnd = {true, openedOn()};
       for (const LineItem& item : walked.items)
         if (item.type == LineItemType::Picture || item.type == LineItemType::InitialLetter)
           pictures.push_back({item.value, line.sourceLine});
+      above = std::move(walked);
     }
     for (const LinkPiece& piece : walk.links)
       if (piece.closed && IsPopupTarget(piece.target))
@@ -160,6 +134,26 @@ class PageChecker {
                        "; the reader stops there. Start it on the next page (blank lines "
                        "before it move it there) or end it on this one");
     return true;
+  }
+
+  // A title line whose letters run into what the next line of its column
+  // draws is told of; the build goes on.
+  void TitleRoom(const LineWalk& title, const LineWalk& below, const CarriedDrawing& drawing,
+                 const std::vector<LinkPiece>& links, int number) {
+    const std::optional<uint8_t> letter =
+        OverhangingLetter(title, below, drawing, links, [&](int picture) { return Width(picture); });
+    if (!letter) return;
+    Warn(issue_.findings, article_.path, Line(number - 1).sourceLine,
+         "the '" + CodePageToSource(std::string(1, static_cast<char>(*letter)), false) +
+             "' of this title line reaches below it, over what displayed line " +
+             std::to_string(number) + " draws: leave an empty line under the title");
+  }
+
+  // Width of a picture of the issue; 0 for none.
+  int Width(int picture) const {
+    const auto& files = issue_.files;
+    if (picture < 1 || picture > static_cast<int>(files.size())) return 0;
+    return SizeOfPicture(files[picture - 1]).width;
   }
 
   // The colours a picture takes; none for one the reader stops on.

@@ -10,13 +10,13 @@
 //   page into the next where a later screen starts with that next page (its
 //   rest is then drawn as text);
 // - a link open over more than three lines (the reader stops);
-// - a title line whose letters reach below its 16 rows, followed directly
-//   by a line of the same column that draws something;
 // - a screen whose pictures and initial letters need more than the 64
 //   palette entries the reader lends them in turn (earlier pictures would
 //   change colour), and a picture on a page that is missing, too short or
 //   all black, on which the reader stops;
 // - a line longer than tavpack lays out (some 64,000 bytes).
+// A title line whose letters run into what the next line of its column
+// draws (see title_overhang.h) is a warning, whatever the checks.
 // Picture-only articles are not text and are left alone.
 #pragma once
 

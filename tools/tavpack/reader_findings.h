@@ -3,8 +3,10 @@
 // while an issue is built. In an editor's sources the first one refuses
 // the build. An unpacked issue was loaded by the reader as it stands, so
 // its manifest says `checks = warn`: each one is kept as a warning and the
-// build goes on. What would keep the issue from loading is never a
-// finding of this kind; it stays an error in every mode.
+// build goes on. What only looks crowded (a title's letters running into
+// the line below) is a warning in every mode. What would keep the issue
+// from loading is never a finding of this kind; it stays an error in every
+// mode.
 #pragma once
 
 #include <string>
@@ -21,6 +23,9 @@ struct ReaderFindings {
 // warning only, it keeps the warning and answers true, so the check goes on.
 bool Report(ReaderFindings& findings, SourceError& error, const std::string& file, int line,
             const std::string& message);
+
+// A finding that never refuses the build: kept as a warning in every mode.
+void Warn(ReaderFindings& findings, const std::string& file, int line, const std::string& message);
 
 // "file:line: warning: message", as build prints a warning.
 std::string FormatWarning(const SourceError& warning);
