@@ -5,29 +5,31 @@
 #include "platform/console.h"
 #include "platform/conventional_memory.h"
 #include "platform/exit.h"
+#include "platform/extended_memory.h"
 
 namespace {
 
-std::vector<uint8_t> workBuffer;
-std::vector<uint8_t> imageBuffer;
-std::vector<uint8_t> headLineBuffer;
+// Moved to and from extended memory whole, so page-aligned.
+platform::PageAlignedVector<uint8_t> workBuffer;
+platform::PageAlignedVector<uint8_t> imageBuffer;
+platform::PageAlignedVector<uint8_t> headLineBuffer;
 std::vector<uint32_t> lineStarts;
 std::vector<uint32_t> lineEnds;
 
-template <typename T>
-uint32_t BytesOf(const std::vector<T>& buffer) {
+template <typename T, typename Allocator>
+uint32_t BytesOf(const std::vector<T, Allocator>& buffer) {
   return static_cast<uint32_t>(buffer.size() * sizeof(T));
 }
 
-template <typename T>
-void Release(std::vector<T>& buffer) {
+template <typename T, typename Allocator>
+void Release(std::vector<T, Allocator>& buffer) {
   platform::ReleaseConventional(BytesOf(buffer));
   buffer = {};
 }
 
 // Takes entries of the budget for buffer (giving back what it held).
-template <typename T>
-void Reserve(std::vector<T>& buffer, uint32_t entries, bool largeMode) {
+template <typename T, typename Allocator>
+void Reserve(std::vector<T, Allocator>& buffer, uint32_t entries, bool largeMode) {
   Release(buffer);
   if (!platform::ReserveConventional(entries * sizeof(T))) StopForConventionalMemory(largeMode);
   buffer.assign(entries, 0);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "content/content_state_writers.h"
+#include "content/shared_buffers.h"
 #include "graphics/frame_window.h"
 #include "input/keyboard_handler.h"
 #include "platform/console.h"
@@ -288,6 +289,25 @@ TEST_F(ExtendedStoreTest, ScreenBandRoundTripsInTheWindowLayout) {
       ASSERT_EQ(frame[i], want) << "frame byte " << i;
     }
   });
+}
+
+// What moves to and from the blocks whole starts on a page, as the blocks
+// do: 16 bytes out of line with them, every copy is many times slower.
+TEST_F(ExtendedStoreTest, MemoryMovedToTheBlocksWholeStartsOnAPage) {
+  ReserveSharedBuffers();
+  const struct {
+    const char* what;
+    const uint8_t* start;
+  } buffers[] = {{"frame buffer", platform::FrameBuffer()},
+                 {"work buffer", WorkBuffer().data()},
+                 {"image buffer", ImageBuffer().data()},
+                 {"head-line buffer", HeadLineBuffer().data()}};
+  for (const auto& buffer : buffers) {
+    ASSERT_NE(buffer.start, nullptr) << buffer.what;
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(buffer.start) % platform::kPageBytes, 0u)
+        << buffer.what;
+  }
+  ReleaseSharedBuffers();
 }
 
 // Every refused copy ends the program in text mode with the driver's

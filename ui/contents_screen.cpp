@@ -17,6 +17,7 @@
 #include "input/keyboard_handler.h"
 #include "input/mouse_state.h"
 #include "picture/picture_display.h"
+#include "platform/extended_memory.h"
 #include "settings/run_flags.h"
 #include "ui/background_picture.h"
 #include "ui/bottom_bar.h"
@@ -149,7 +150,7 @@ void DrawRowPictures(const std::vector<std::pair<HeadingPicture, int>>& pictures
 void PutListPart(int block, uint16_t top) {
   const uint16_t left = ListBackgroundLeft();
   const uint16_t bottom = top == kUpperListTop ? kLowerListTop : 404;
-  std::vector<uint8_t> part(ImageSize(left, top, 630, bottom));
+  platform::PageAlignedVector<uint8_t> part(ImageSize(left, top, 630, bottom));
   uint16_t result = 0;
   FetchFromBlock(block, part.data(), static_cast<uint32_t>(part.size()), 0, result);
   PutImage(left, top, part);

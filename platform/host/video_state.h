@@ -4,13 +4,14 @@
 
 #include <array>
 #include <cstdint>
-#include <vector>
+
+#include "platform/extended_memory.h"
 
 namespace platform::host {
 
 struct VideoState {
-  std::vector<uint8_t> frame;               // kFrameBufferBytes
-  std::array<uint8_t, 768> dac{};           // 6-bit red, green, blue
+  PageAlignedVector<uint8_t> frame;  // kFrameBufferBytes
+  std::array<uint8_t, 768> dac{};    // 6-bit red, green, blue
   bool graphics = false;
   bool bigMemory = true;
   uint16_t displayStart = 0;
