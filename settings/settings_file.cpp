@@ -23,7 +23,6 @@ constexpr size_t kLineLength = 120;
 constexpr size_t kValueLength = 90;
 constexpr size_t kBossKeyDirLength = 80;
 constexpr char kEndOfFile = 0x1A;  // DOS editors may end a text file with Ctrl+Z
-constexpr int16_t kNoSoundDevice = 4;
 
 // A line of the file as kept: its first 120 characters, and whether more
 // of it was skipped.

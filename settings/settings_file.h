@@ -9,6 +9,9 @@
 // One field per key of the file, named as the key without its "=", holding
 // the key's default; then the run-time fields. The six sound values have no
 // default of their own: the file or the setup program supplies them.
+// The Sound_Device_Number that means no sound card.
+constexpr int16_t kNoSoundDevice = 4;
+
 struct Settings {
   int16_t Sound_Device_Number = 0;  // 4: no sound card
   uint16_t Sound_Device_Port = 0;

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int16_t kMusicOff = 4;
-
 struct MusicKey {
   uint8_t scan;
   uint16_t command;  // the music panel's PendingCommand for the same choice
@@ -23,7 +21,7 @@ constexpr uint8_t kDigitZeroScan = 0x0B;
 constexpr uint8_t kSScan = 0x1F;
 
 void RunMusicKeys(uint8_t scan) {
-  if (CurrentSettings().activeSoundDevice == kMusicOff) return;
+  if (CurrentSettings().activeSoundDevice == kNoSoundDevice) return;
   for (const MusicKey& key : kMusicKeys) {
     if (scan != key.scan && Ui().PendingCommand != key.command) continue;
     ClearPendingCommand();

@@ -6,7 +6,6 @@
 #include "sound/sound_error.h"
 
 namespace {
-constexpr int16_t kNoSoundDevice = 4;
 uint8_t currentModule = 0;
 }  // namespace
 
