@@ -48,7 +48,7 @@ class HeadlessBackend : public Backend {
 
   void PresentIfDue() override {}
 
-  bool OpenAudio(const AudioFormat& format, AudioFillFn fill, void* context) override {
+  bool OpenAudio(const AudioFormat& format, DeviceFillFn fill, void* context) override {
     audio_ = format;
     fill_ = fill;
     fillContext_ = context;
@@ -70,7 +70,7 @@ class HeadlessBackend : public Backend {
     if (!fill_) return;
     uint64_t due = (now_ - audioFrom_) * static_cast<uint64_t>(audio_.rate) / 1000000;
     while (framesFed_ + 512 <= due) {
-      buffer_.resize(size_t{512} * audio_.channels);
+      buffer_.resize(size_t{512} * audio_.channels * (audio_.bits / 8));
       fill_(buffer_.data(), 512, fillContext_);
       framesFed_ += 512;
     }
@@ -81,11 +81,11 @@ class HeadlessBackend : public Backend {
   uint64_t now_ = 0;
   bool stopped_ = false;
   AudioFormat audio_;
-  AudioFillFn fill_ = nullptr;
+  DeviceFillFn fill_ = nullptr;
   void* fillContext_ = nullptr;
   uint64_t audioFrom_ = 0;
   uint64_t framesFed_ = 0;
-  std::vector<int16_t> buffer_;
+  std::vector<uint8_t> buffer_;
 };
 
 }  // namespace

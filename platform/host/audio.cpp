@@ -1,15 +1,55 @@
 #include "platform/audio.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/host/backend.h"
 
 namespace platform {
 namespace {
+
+struct Source {
+  AudioRenderFn render = nullptr;
+  void* context = nullptr;
+  float gain = 0;
+};
+
 bool open = false;
+AudioFormat opened;
+Source sources[kAudioSources];
+std::vector<float> mix, scratch;
+
+// The device's fill: every source rendered, scaled, added, converted.
+void FillDevice(uint8_t* bytes, int frames, void*) {
+  mix.assign(size_t(frames) * 2, 0.0f);
+  scratch.resize(mix.size());
+  for (Source& source : sources) {
+    if (!source.render) continue;
+    int got = std::clamp(source.render(scratch.data(), frames, opened.rate, source.context), 0, frames);
+    for (int i = 0; i < got * 2; ++i) mix[i] += scratch[i] * source.gain;
+  }
+  for (int frame = 0; frame < frames; ++frame) {
+    for (int channel = 0; channel < opened.channels; ++channel) {
+      float value = opened.channels == 1 ? 0.5f * (mix[frame * 2] + mix[frame * 2 + 1])
+                                         : mix[frame * 2 + channel];
+      value = std::clamp(value, -1.0f, 1.0f);
+      const size_t at = size_t(frame) * opened.channels + channel;
+      if (opened.bits == 8) {
+        bytes[at] = static_cast<uint8_t>(128 + static_cast<int>(value * 127));
+      } else {
+        reinterpret_cast<int16_t*>(bytes)[at] = static_cast<int16_t>(value * 32767);
+      }
+    }
+  }
 }
 
-bool OpenAudioOutput(const AudioFormat& format, AudioFillFn fill, void* context) {
+}  // namespace
+
+bool OpenAudioOutput(const AudioFormat& format) {
   if (open || !host::HasBackend()) return false;
-  open = host::ActiveBackend().OpenAudio(format, fill, context);
+  opened = format;
+  for (Source& source : sources) source = {};
+  open = host::ActiveBackend().OpenAudio(format, &FillDevice, nullptr);
   return open;
 }
 
@@ -20,6 +60,23 @@ void CloseAudioOutput() {
 }
 
 bool AudioOutputOpen() { return open; }
+AudioFormat OpenedAudioFormat() { return opened; }
+
+void AttachAudioSource(AudioSource source, AudioRenderFn render, void* context) {
+  LockAudio();
+  sources[int(source)].render = render;
+  sources[int(source)].context = context;
+  UnlockAudio();
+}
+
+void DetachAudioSource(AudioSource source) { AttachAudioSource(source, nullptr, nullptr); }
+
+void SetAudioSourceGain(AudioSource source, float gain) {
+  LockAudio();
+  sources[int(source)].gain = std::clamp(gain, 0.0f, 1.0f);
+  UnlockAudio();
+}
+
 void LockAudio() {
   if (open) host::ActiveBackend().LockAudio();
 }

@@ -9,6 +9,9 @@
 
 namespace platform::host {
 
+// Fills `frames` frames of the opened format into the device's buffer.
+using DeviceFillFn = void (*)(uint8_t* bytes, int frames, void* context);
+
 class Backend {
  public:
   virtual ~Backend() = default;
@@ -22,7 +25,7 @@ class Backend {
   virtual void Idle(uint64_t micros) = 0;
   // Presents the screen when the last presentation is old enough.
   virtual void PresentIfDue() = 0;
-  virtual bool OpenAudio(const AudioFormat& format, AudioFillFn fill, void* context) = 0;
+  virtual bool OpenAudio(const AudioFormat& format, DeviceFillFn fill, void* context) = 0;
   virtual void CloseAudio() = 0;
   virtual void LockAudio() {}
   virtual void UnlockAudio() {}

@@ -183,13 +183,13 @@ class SdlBackend : public Backend {
     if (window_ && presents_.Due(NowMicros())) Present();
   }
 
-  bool OpenAudio(const AudioFormat& format, AudioFillFn fill, void* context) override {
+  bool OpenAudio(const AudioFormat& format, DeviceFillFn fill, void* context) override {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     fill_ = fill;
     fillContext_ = context;
     SDL_AudioSpec want{};
     want.freq = format.rate;
-    want.format = AUDIO_S16SYS;
+    want.format = format.bits == 8 ? AUDIO_U8 : AUDIO_S16SYS;
     want.channels = static_cast<Uint8>(format.channels);
     want.samples = 1024;
     want.callback = &SdlBackend::AudioCallback;
@@ -197,7 +197,7 @@ class SdlBackend : public Backend {
     SDL_AudioSpec have{};
     audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (audio_ == 0) return false;
-    channels_ = have.channels;
+    frameBytes_ = format.channels * (format.bits / 8);
     SDL_PauseAudioDevice(audio_, 0);
     return true;
   }
@@ -226,8 +226,7 @@ class SdlBackend : public Backend {
  private:
   static void AudioCallback(void* self, Uint8* stream, int bytes) {
     auto* backend = static_cast<SdlBackend*>(self);
-    int frames = bytes / (2 * backend->channels_);
-    backend->fill_(reinterpret_cast<int16_t*>(stream), frames, backend->fillContext_);
+    backend->fill_(stream, bytes / backend->frameBytes_, backend->fillContext_);
   }
 
   // A loop that polls without pause would take a whole core: one that only
@@ -408,9 +407,9 @@ class SdlBackend : public Backend {
   bool swallowedF10_ = false;
   sdl::SdlPointer pointer_;
   SDL_AudioDeviceID audio_ = 0;
-  AudioFillFn fill_ = nullptr;
+  DeviceFillFn fill_ = nullptr;
   void* fillContext_ = nullptr;
-  int channels_ = 2;
+  int frameBytes_ = 4;
 };
 
 }  // namespace
