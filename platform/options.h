@@ -22,6 +22,8 @@ struct Options {
   bool mousePresent = true;      // --no-mouse: no mouse driver
   uint32_t maxTicks = 20000;     // --max-ticks N: headless runs end after this
   std::string termGraphics;      // --term-graphics=MODE; empty: TAVIRON_TERM_GRAPHICS, else auto
+  std::string audioOut;          // --audio-out FILE.wav: everything played, written there
+  bool audioPresent = true;      // --no-audio: no audio device can be opened
   // Not options of the command line: in-process tests keep the run going
   // after the (empty) script and keep standard output quiet.
   bool quitAtScriptEnd = true;

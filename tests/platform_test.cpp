@@ -178,6 +178,7 @@ TEST(ScriptTest, CommandsExpandAndBadLinesAreNamed) {
         ScriptStep::ButtonUp, ScriptStep::Wait},
        3},
       {"close\n", {ScriptStep::Close}, 0},
+      {"audio heard\n", {ScriptStep::Audio}, 0},
   };
   for (const auto& c : clicks) {
     steps.clear();
@@ -191,7 +192,8 @@ TEST(ScriptTest, CommandsExpandAndBadLinesAreNamed) {
   }
 
   const char* bad[] = {"key Nope\n",        "wait\n",     "click middle 1 2\n",
-                       "click left 1 2 -1\n", "shot ../x\n", "jump 3\n"};
+                       "click left 1 2 -1\n", "shot ../x\n", "jump 3\n",
+                       "audio\n",            "audio a/b\n"};
   for (const char* line : bad) {
     steps.clear();
     EXPECT_FALSE(ParseScript(std::string("wait 1\n") + line, steps, error)) << line;

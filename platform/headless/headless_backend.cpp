@@ -1,11 +1,12 @@
 // No window: a virtual clock that moves on a little at every poll and by a
-// frame at every retrace wait, input from the script, screens to files.
+// frame at every retrace wait, input from the script, screens to files,
+// audio played at the virtual clock's pace.
 #include <algorithm>
 #include <cstdio>
-#include <vector>
 
 #include "platform/exit.h"
 #include "platform/host/backend.h"
+#include "platform/host/clocked_audio_sink.h"
 #include "platform/host/host_input.h"
 #include "platform/host/script_player.h"
 #include "platform/timer.h"
@@ -22,11 +23,13 @@ class HeadlessBackend : public Backend {
 
   bool Load() { return script_.Load(options_); }
 
+  // The audio due by now is played first, so that what the script's steps
+  // record is everything heard up to their moment.
   void PollEvents() override {
     now_ += kPollMicros;
+    audio_.Feed(now_);
     script_.RunDue(now_);
     if (script_.Finished(now_) && options_.quitAtScriptEnd) HostQuit(false);
-    FeedAudio();
     if (ElapsedTicks() > options_.maxTicks && !stopped_) {
       stopped_ = true;
       std::fprintf(stderr, "taviron4: headless run still going after %u ticks; stopped\n",
@@ -48,44 +51,25 @@ class HeadlessBackend : public Backend {
 
   void PresentIfDue() override {}
 
-  bool OpenAudio(const AudioFormat& format, DeviceFillFn fill, void* context) override {
-    audio_ = format;
-    fill_ = fill;
-    fillContext_ = context;
-    audioFrom_ = now_;
-    framesFed_ = 0;
+  bool OpenAudio(const AudioFormat& format, DeviceFillFn fill, void* context,
+                 int& blockFrames) override {
+    audio_.Open(format, fill, context, now_);
+    blockFrames = ClockedAudioSink::kBlockFrames;
     return true;
   }
 
-  void CloseAudio() override { fill_ = nullptr; }
+  void CloseAudio() override { audio_.Close(); }
 
   void Shutdown(int& exitCode) override {
     if (stopped_) exitCode = 3;
   }
 
  private:
-  // Runs the audio callback at the virtual clock's pace; the samples go
-  // nowhere, but the player behind the callback moves on as it would.
-  void FeedAudio() {
-    if (!fill_) return;
-    uint64_t due = (now_ - audioFrom_) * static_cast<uint64_t>(audio_.rate) / 1000000;
-    while (framesFed_ + 512 <= due) {
-      buffer_.resize(size_t{512} * audio_.channels * (audio_.bits / 8));
-      fill_(buffer_.data(), 512, fillContext_);
-      framesFed_ += 512;
-    }
-  }
-
   Options options_;
   ScriptPlayer script_;
   uint64_t now_ = 0;
   bool stopped_ = false;
-  AudioFormat audio_;
-  DeviceFillFn fill_ = nullptr;
-  void* fillContext_ = nullptr;
-  uint64_t audioFrom_ = 0;
-  uint64_t framesFed_ = 0;
-  std::vector<uint8_t> buffer_;
+  ClockedAudioSink audio_;  // the audio nobody hears, at the virtual clock's pace
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/host/audio_capture.h"
 #include "platform/host/backend.h"
 
 namespace platform {
@@ -41,22 +42,28 @@ void FillDevice(uint8_t* bytes, int frames, void*) {
       }
     }
   }
+  host::CaptureBlock(bytes, size_t(frames) * opened.channels * (opened.bits / 8));
 }
 
 }  // namespace
 
 bool OpenAudioOutput(const AudioFormat& format) {
-  if (open || !host::HasBackend()) return false;
+  if (open || !host::HasBackend() || !ActiveOptions().audioPresent) return false;
   opened = format;
   for (Source& source : sources) source = {};
-  open = host::ActiveBackend().OpenAudio(format, &FillDevice, nullptr);
-  return open;
+  int blockFrames = 0;
+  open = host::ActiveBackend().OpenAudio(format, &FillDevice, nullptr, blockFrames);
+  if (!open) return false;
+  host::CaptureOpened(format);
+  host::ActiveBackend().StartAudio();
+  return true;
 }
 
 void CloseAudioOutput() {
   if (!open) return;
   host::ActiveBackend().CloseAudio();
   open = false;
+  host::DrainAudioCapture();
 }
 
 bool AudioOutputOpen() { return open; }

@@ -25,7 +25,12 @@ class Backend {
   virtual void Idle(uint64_t micros) = 0;
   // Presents the screen when the last presentation is old enough.
   virtual void PresentIfDue() = 0;
-  virtual bool OpenAudio(const AudioFormat& format, DeviceFillFn fill, void* context) = 0;
+  // Opens the audio device in format, still silent; blockFrames: the most
+  // frames one fill asks for. False when no device can be opened.
+  virtual bool OpenAudio(const AudioFormat& format, DeviceFillFn fill, void* context,
+                         int& blockFrames) = 0;
+  // The opened device starts asking for fills.
+  virtual void StartAudio() {}
   virtual void CloseAudio() = 0;
   virtual void LockAudio() {}
   virtual void UnlockAudio() {}

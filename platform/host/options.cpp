@@ -5,6 +5,8 @@
 #include <memory>
 #include <string_view>
 
+#include "platform/audio.h"
+#include "platform/host/audio_capture.h"
 #include "platform/host/backend.h"
 #include "platform/host/console_state.h"
 #include "platform/host/platform_lifetime.h"
@@ -42,6 +44,9 @@ constexpr const char* kHelp =
     "  --term-graphics=auto|sixel|kitty|symbols|off\n"
     "                    how a terminal without a window shows the pictures\n"
     "                    (default: TAVIRON_TERM_GRAPHICS, else auto)\n"
+    "  --audio-out FILE.wav\n"
+    "                    write everything the program plays to FILE.wav\n"
+    "  --no-audio        run as on a machine where no audio device can be opened\n"
     "  --help            show this text\n"
     "  --version         show the version\n"
     "\n"
@@ -53,7 +58,7 @@ constexpr const char* kHelp =
     "                    show an external text file in the article markup\n"
     "\n"
     "Input script commands: wait N, key NAME, down NAME, up NAME, type TEXT,\n"
-    "moveto X Y, click left|right X Y [HOLD], close, shot NAME, text NAME.\n";
+    "moveto X Y, click left|right X Y [HOLD], close, shot NAME, text NAME, audio NAME.\n";
 
 bool ParseNumber(const char* text, uint32_t low, uint32_t high, uint32_t& value) {
   if (!text || !*text) return false;
@@ -137,6 +142,12 @@ ParseResult ParseOptions(int argc, char** argv, Options& options,
         return ParseResult::ExitError;
       }
       options.termGraphics = text;
+    } else if (arg == "--audio-out") {
+      const char* text = value("--audio-out");
+      if (!text) return ParseResult::ExitError;
+      options.audioOut = text;
+    } else if (arg == "--no-audio") {
+      options.audioPresent = false;
     } else if (arg == "--max-ticks") {
       if (!number("--max-ticks", 1, 100000000, options.maxTicks)) return ParseResult::ExitError;
     } else {
@@ -153,6 +164,7 @@ bool StartPlatform(const Options& options) {
   host::video.bigMemory = options.bigVideo;
   host::LoadDefaultTextColours();
   host::ResetConsole();
+  if (!options.audioOut.empty() && !host::StartAudioFile(options.audioOut)) return false;
   bool ok = false;
   backend = options.headless ? host::MakeHeadlessBackend(options, ok)
                              : host::MakeSdlBackend(options, ok);
@@ -177,6 +189,8 @@ Backend& ActiveBackend() { return *backend; }
 bool HasBackend() { return backend != nullptr; }
 
 void StopPlatform(int& exitCode) {
+  CloseAudioOutput();
+  FinishAudioCapture();
   TerminalFinish();
   if (backend) {
     backend->Shutdown(exitCode);

@@ -3,8 +3,8 @@
 
 namespace platform::host {
 
-// Closes the audio, the window and the terminal mirror; may replace the
-// exit code (a headless run past --max-ticks).
+// Closes the audio (its recording finished), the window and the terminal
+// mirror; may replace the exit code (a headless run past --max-ticks).
 void StopPlatform(int& exitCode);
 
 }  // namespace platform::host

@@ -18,7 +18,7 @@ bool ParseInt(const std::string& word, int& value) {
   return true;
 }
 
-// Shot and text names become file names: keep them plain.
+// Shot, text and audio names become file names: keep them plain.
 bool PlainName(const std::string& name) {
   if (name.empty() || name == "." || name == "..") return false;
   for (char c : name)
@@ -125,10 +125,12 @@ bool ParseScript(const std::string& text, std::vector<ScriptStep>& steps, std::s
       ScriptStep step;
       step.kind = ScriptStep::Close;
       steps.push_back(step);
-    } else if (command == "shot" || command == "text") {
+    } else if (command == "shot" || command == "text" || command == "audio") {
       if (!(words >> a) || !PlainName(a)) return fail(command + " wants a plain file name");
       ScriptStep step;
-      step.kind = command == "shot" ? ScriptStep::Shot : ScriptStep::Text;
+      step.kind = command == "shot"   ? ScriptStep::Shot
+                  : command == "text" ? ScriptStep::Text
+                                      : ScriptStep::Audio;
       step.name = a;
       steps.push_back(step);
     } else {

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/console.h"
+#include "platform/host/audio_capture.h"
 #include "platform/host/host_input.h"
 #include "platform/host/png_writer.h"
 #include "platform/host/screen_image.h"
@@ -27,6 +28,8 @@ bool ScriptPlayer::Load(const Options& options) {
     std::fprintf(stderr, "taviron4: %s: %s\n", options.scriptFile.c_str(), error.c_str());
     return false;
   }
+  for (const ScriptStep& step : steps_)
+    if (step.kind == ScriptStep::Audio) KeepHeardAudio();
   return true;
 }
 
@@ -52,6 +55,7 @@ void ScriptPlayer::RunDue(uint64_t now) {
       case ScriptStep::Close: HostQuit(); break;
       case ScriptStep::Shot: WriteShot(step.name); break;
       case ScriptStep::Text: WriteText(step.name); break;
+      case ScriptStep::Audio: WriteAudio(step.name); break;
     }
   }
 }
@@ -68,6 +72,11 @@ void ScriptPlayer::WriteText(const std::string& name) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << ConsoleText();
   if (!out) std::fprintf(stderr, "taviron4: cannot write %s\n", path.c_str());
+}
+
+void ScriptPlayer::WriteAudio(const std::string& name) {
+  std::string path = shotsDir_ + "/" + name + ".wav";
+  if (!WriteHeardAudio(path)) std::fprintf(stderr, "taviron4: cannot write %s\n", path.c_str());
 }
 
 }  // namespace platform::host

@@ -1,5 +1,5 @@
 // Plays an input script against a clock: keys, pointer moves, clicks, and
-// screen shots and text dumps into the shots directory.
+// screen shots, text dumps and the audio heard into the shots directory.
 #pragma once
 
 #include <cstdint>
@@ -14,7 +14,8 @@ namespace platform::host {
 class ScriptPlayer {
  public:
   // Reads --script FILE (nothing to play when none is given); false with a
-  // message on standard error when it is unreadable or malformed.
+  // message on standard error when it is unreadable or malformed. A script
+  // that writes the audio heard has all of it kept from the start.
   bool Load(const Options& options);
   // Runs every step that is due at the given time.
   void RunDue(uint64_t nowMicros);
@@ -28,6 +29,7 @@ class ScriptPlayer {
  private:
   void WriteShot(const std::string& name);
   void WriteText(const std::string& name);
+  void WriteAudio(const std::string& name);
 
   std::string shotsDir_;
   std::vector<ScriptStep> steps_;

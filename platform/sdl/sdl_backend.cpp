@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/host/backend.h"
+#include "platform/host/clocked_audio_sink.h"
 #include "platform/host/host_input.h"
 #include "platform/host/poll_pace.h"
 #include "platform/host/screen_image.h"
@@ -153,6 +154,7 @@ class SdlBackend : public Backend {
   void PollEvents() override {
     PacePolls();
     const uint64_t now = NowMicros();
+    sink_.Feed(now);
     script_.RunDue(now);
     if (!hostLookDue_ && now - lastHostLook_ < kHostLookMicros) return;
     lastHostLook_ = now;
@@ -183,28 +185,28 @@ class SdlBackend : public Backend {
     if (window_ && presents_.Due(NowMicros())) Present();
   }
 
-  bool OpenAudio(const AudioFormat& format, DeviceFillFn fill, void* context) override {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    fill_ = fill;
-    fillContext_ = context;
-    SDL_AudioSpec want{};
-    want.freq = format.rate;
-    want.format = format.bits == 8 ? AUDIO_U8 : AUDIO_S16SYS;
-    want.channels = static_cast<Uint8>(format.channels);
-    want.samples = 1024;
-    want.callback = &SdlBackend::AudioCallback;
-    want.userdata = this;
-    SDL_AudioSpec have{};
-    audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-    if (audio_ == 0) return false;
-    frameBytes_ = format.channels * (format.bits / 8);
-    SDL_PauseAudioDevice(audio_, 0);
+  // The device in the asked format, converted by SDL to the hardware's.
+  // Without one, a run that records its audio (--audio-out) plays to a
+  // sink on the real clock instead, so that it can record all the same.
+  bool OpenAudio(const AudioFormat& format, DeviceFillFn fill, void* context,
+                 int& blockFrames) override {
+    if (OpenAudioDevice(format, fill, context, blockFrames)) return true;
+    if (options_.audioOut.empty()) return false;
+    std::fprintf(stderr, "taviron4: no audio device (%s); the audio goes to %s alone\n",
+                 SDL_GetError(), options_.audioOut.c_str());
+    sink_.Open(format, fill, context, NowMicros());
+    blockFrames = ClockedAudioSink::kBlockFrames;
     return true;
+  }
+
+  void StartAudio() override {
+    if (audio_) SDL_PauseAudioDevice(audio_, 0);
   }
 
   void CloseAudio() override {
     if (audio_) SDL_CloseAudioDevice(audio_);
     audio_ = 0;
+    sink_.Close();
   }
 
   void LockAudio() override {
@@ -224,6 +226,26 @@ class SdlBackend : public Backend {
   }
 
  private:
+  bool OpenAudioDevice(const AudioFormat& format, DeviceFillFn fill, void* context,
+                       int& blockFrames) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    fill_ = fill;
+    fillContext_ = context;
+    SDL_AudioSpec want{};
+    want.freq = format.rate;
+    want.format = format.bits == 8 ? AUDIO_U8 : AUDIO_S16SYS;
+    want.channels = static_cast<Uint8>(format.channels);
+    want.samples = 1024;
+    want.callback = &SdlBackend::AudioCallback;
+    want.userdata = this;
+    SDL_AudioSpec have{};
+    audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (audio_ == 0) return false;
+    frameBytes_ = format.channels * (format.bits / 8);
+    blockFrames = have.samples;
+    return true;
+  }
+
   static void AudioCallback(void* self, Uint8* stream, int bytes) {
     auto* backend = static_cast<SdlBackend*>(self);
     backend->fill_(stream, bytes / backend->frameBytes_, backend->fillContext_);
@@ -407,6 +429,7 @@ class SdlBackend : public Backend {
   bool swallowedF10_ = false;
   sdl::SdlPointer pointer_;
   SDL_AudioDeviceID audio_ = 0;
+  ClockedAudioSink sink_;  // no device, but the audio is recorded
   DeviceFillFn fill_ = nullptr;
   void* fillContext_ = nullptr;
   int frameBytes_ = 4;
