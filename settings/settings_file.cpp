@@ -366,6 +366,7 @@ Settings& WritableSettings() { return settings; }
 
 void SetTurnThePage(uint16_t turn) { settings.Turn_The_Page = turn; }
 void SwitchMusicOffForRun() { settings.activeSoundDevice = kNoSoundDevice; }
+void SetDefaultMusic(uint8_t module) { settings.Default_Music = module; }
 
 const std::string& ProgramDirectory() { return programDirectory; }
 void SetProgramDirectory(std::string directory) { programDirectory = std::move(directory); }

@@ -52,6 +52,9 @@ const Settings& CurrentSettings();
 void SetTurnThePage(uint16_t turn);
 // Music off for the run: activeSoundDevice 4, whatever Sound_Device_Number says.
 void SwitchMusicOffForRun();
+// Default_Music: the module the music player last chose (0: none), so the
+// next SaveSettings records it.
+void SetDefaultMusic(uint8_t module);
 
 // programDirectory: the directory of the IssueFile, ending with '/' (empty
 // for a bare file name). The settings file and the extracted music modules

@@ -1,4 +1,10 @@
 #include "sound/music_volume.h"
 
-// No music plays (sound/music_player.h), so there is no volume to set.
-void SetMusicMasterVolume(uint16_t) {}
+#include "settings/settings_file.h"
+#include "sound/sound_error.h"
+#include "sound/sound_library.h"
+
+void SetMusicMasterVolume(uint16_t volume) {
+  if (CurrentSettings().activeSoundDevice == kNoSoundDevice) return;
+  CheckSoundResult(SetSoundMasterVolume(volume));
+}

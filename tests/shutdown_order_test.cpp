@@ -27,6 +27,7 @@
 #include "sound/sound_error.h"
 #include "tests/content_fixture.h"
 #include "tests/issue_fixture.h"
+#include "tests/music_fixture.h"
 #include "tests/test_platform.h"
 
 namespace {
@@ -39,11 +40,14 @@ struct SeenRelease {
 
 std::vector<SeenRelease> seen;
 std::string bossDirectory;
+// The sound library reports an error as the music closes.
+bool failMusicClose = false;
 
 void Watch(const char* name) {
   std::string directory;
   platform::CurrentDirectory(directory);
   seen.push_back({name, platform::InGraphicsMode(), directory == bossDirectory});
+  if (failMusicClose && std::string(name) == "sound library") RaiseSoundError();
 }
 
 // Every release in the order the way out gives them back.
@@ -61,6 +65,7 @@ class ShutdownOrderTest : public content_testing::ContentLoadTest {
     bossDirectory = testing_support::MakeTempDir();
     IssueContents contents = testing_support::SmallIssue();
     contents.files.resize(kClosingAnimation);
+    contents.files[24] = music_testing::ToneModule();  // module 1, which the music loads
     const std::vector<uint8_t> bytes = testing_support::BareIssueBytes(contents);
     testing_support::WriteFile(issuePath, std::string(bytes.begin(), bytes.end()));
     platform::SetIssueFilePath(issuePath);
@@ -75,6 +80,7 @@ class ShutdownOrderTest : public content_testing::ContentLoadTest {
 
   // What the start-up takes, in its order, up to the graphics mode.
   void StartTheModules() {
+    ClearSoundError();
     ReserveSharedBuffers();
     AllocateStore();
     SetContentOffset();
@@ -108,12 +114,17 @@ TEST_F(ShutdownOrderTest, EveryWayOutGivesBackInTheSameOrder) {
       {"sound error", [] { RaiseSoundError(); CheckSoundError(); }, true, true, false},
       // The check after closing the library ends the run from inside a
       // release: that way out goes on with the releases still waiting.
-      {"sound error while the music closes", [] { RaiseSoundError(); Quit(false); }, true,
-       false, false},
+      {"sound error while the music closes",
+       [] {
+         failMusicClose = true;
+         Quit(false);
+       },
+       true, false, false},
   };
   for (const Case& c : cases) {
     StartTheModules();
     EXPECT_EQ(testing_support::RunUntilExit(c.exit), 0) << c.name;
+    failMusicClose = false;
     std::vector<std::string> names;
     for (const SeenRelease& release : seen) names.push_back(release.name);
     EXPECT_EQ(names, kReleaseOrder) << c.name;
