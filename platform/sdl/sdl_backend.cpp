@@ -233,7 +233,7 @@ class SdlBackend : public Backend {
     fillContext_ = context;
     SDL_AudioSpec want{};
     want.freq = format.rate;
-    want.format = format.bits == 8 ? AUDIO_U8 : AUDIO_S16SYS;
+    want.format = format.bits == 8 ? AUDIO_U8 : AUDIO_S16LSB;
     want.channels = static_cast<Uint8>(format.channels);
     want.samples = 1024;
     want.callback = &SdlBackend::AudioCallback;
