@@ -146,7 +146,7 @@ std::string SoundErrorText(int code) {
     case kSoundModuleEmpty: return module + " is empty";
     case kSoundModuleTooLarge:
       return module + " is larger than " + std::to_string(kMaxModuleBytes >> 20) + " MB";
-    case kSoundModuleNotS3m: return module + " is not an S3M module (no \"SCRM\" signature)";
+    case kSoundModuleNotS3m: return module + " lacks the S3M signature \"SCRM\"";
     case kSoundModuleDamaged:
       return module + " is damaged" + (refusalReason.empty() ? "" : " (" + refusalReason + ")");
     default: return "Unknown error " + std::to_string(code);

@@ -2,13 +2,11 @@
 
 #include <string>
 
-#include "tests/issue_fixture.h"
 #include "tests/main_loop_fixture.h"
-#include "tools/make_music/s3m_writer.h"
 
 namespace music_testing {
 
-std::vector<uint8_t> ToneModule(int periodFrames, int16_t amplitude) {
+std::vector<uint8_t> ToneModule(int periodFrames, int16_t amplitude, int soundingRows) {
   S3mSample tone;
   tone.name = "tone";
   for (int i = 0; i < 64 * periodFrames; ++i)
@@ -22,18 +20,21 @@ std::vector<uint8_t> ToneModule(int periodFrames, int16_t amplitude) {
   song.samples = {tone};
   song.patterns.resize(1);
   song.patterns[0].rows[0][0] = S3mCell{0x40, 1, 64, 0, 0};  // C-4: the sample's own rate
+  if (soundingRows < kS3mRowsPerPattern) song.patterns[0].rows[soundingRows][0].note = kS3mNoteCut;
   song.orders = {0};
   return WriteS3mModule(song);
 }
 
-IssueContents IssueWithModules(const std::vector<std::vector<uint8_t>>& modules) {
-  IssueContents contents = testing_support::SmallIssue();
+IssueContents IssueWithModules(IssueContents contents,
+                               const std::vector<std::vector<uint8_t>>& modules) {
   contents.header.MusicTitles.clear();
   for (size_t n = 1; n <= modules.size(); ++n) {
     contents.header.MusicTitles.push_back("Zene " + std::to_string(n));
     if (contents.files.size() < 24 + n) contents.files.resize(24 + n);
     contents.files[24 + n - 1] = modules[n - 1];
   }
+  for (size_t n = modules.size() + 1; n <= 3 && contents.files.size() >= 24 + n; ++n)
+    contents.files[24 + n - 1].clear();
   contents.header.MusicTitles.push_back("Zene ki");
   return contents;
 }

@@ -8,19 +8,24 @@
 
 #include "content/issue_contents.h"
 #include "settings/settings_file.h"
+#include "tools/make_music/s3m_writer.h"
 
 namespace music_testing {
 
 constexpr int kToneRate = 44100;
 
-// One held, looped square wave of the given period (in frames at
-// kToneRate, where the sample plays unresampled) and amplitude (of 32767),
-// from the first row on.
-std::vector<uint8_t> ToneModule(int periodFrames = 100, int16_t amplitude = 16000);
+// A square wave of the given period (in frames at kToneRate, where the
+// sample plays unresampled) and amplitude (of 32767), held from the first
+// row of the song's one pattern for soundingRows rows of 0.12 s and cut
+// there; the song then starts again.
+std::vector<uint8_t> ToneModule(int periodFrames = 100, int16_t amplitude = 16000,
+                                int soundingRows = kS3mRowsPerPattern);
 
-// The small test issue with these modules as files 25 ... and a music menu
-// of modules.size() + 1 entries (the last switches the music off).
-IssueContents IssueWithModules(const std::vector<std::vector<uint8_t>>& modules);
+// The issue with these modules as files 25 ... instead of its own, and a
+// music menu of modules.size() + 1 entries (the last switches the music
+// off).
+IssueContents IssueWithModules(IssueContents issue,
+                               const std::vector<std::vector<uint8_t>>& modules);
 
 // Settings with a sound card: device 0 at 44100 Hz, 16-bit stereo, with
 // Default_Music 1 and Music_Volume 32.

@@ -39,7 +39,8 @@ class MusicPlayerStateTest : public content_testing::ContentLoadTest {
   void Start(int modules, const Settings& settings) {
     std::vector<Bytes> tones;
     for (int n = 1; n <= modules; ++n) tones.push_back(music_testing::ToneModule(50 * n));
-    ASSERT_EQ(Load(testing_support::BareIssueBytes(music_testing::IssueWithModules(tones))),
+    ASSERT_EQ(Load(testing_support::BareIssueBytes(
+                  music_testing::IssueWithModules(testing_support::SmallIssue(), tones))),
               std::nullopt);
     WritableSettings() = settings;
     PrepareMusic();

@@ -82,7 +82,7 @@ TEST_F(SoundLibraryTest, RefusedModulesAreNamedInTheErrorText) {
       {"too large", Bytes(kMaxModuleBytes + 1, 0), kSoundModuleTooLarge,
        "Music module 2 (\"Dal\") is larger than 16 MB"},
       {"no SCRM", unsigned44, kSoundModuleNotS3m,
-       "Music module 2 (\"Dal\") is not an S3M module (no \"SCRM\" signature)"},
+       "Music module 2 (\"Dal\") lacks the S3M signature \"SCRM\""},
       {"cut short", cutShort, kSoundModuleDamaged,
        "Music module 2 (\"Dal\") is damaged (cut short)"},
       {"refused by libopenmpt", notASong, kSoundModuleDamaged,
