@@ -260,6 +260,7 @@ TEST_F(SettingsFileTest, ANumberOutOfRangeShowsItsBounds) {
       {"Main_Font=-1", "Main_Font=-1", "1-2"},
       {"Sound_Device_Mixing_Rate=48001", "Sound_Device_Mixing_Rate=48001", "0-48000"},
       {"Sound_Device_Number=$B", "Sound_Device_Number=11", "0-10"},
+      {"Default_Music=4", "Default_Music=4", "0-3"},
   };
   for (const Case& c : cases) {
     std::string key = c.line.substr(0, c.line.find('=') + 1);

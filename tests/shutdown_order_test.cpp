@@ -80,7 +80,10 @@ class ShutdownOrderTest : public content_testing::ContentLoadTest {
 
   // What the start-up takes, in its order, up to the graphics mode.
   void StartTheModules() {
+    // A sound-error exit leaves the module loaded, as a run that ends there
+    // does: given back before the music starts again.
     ClearSoundError();
+    CloseMusic();
     ReserveSharedBuffers();
     AllocateStore();
     SetContentOffset();
