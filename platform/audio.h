@@ -30,7 +30,9 @@ constexpr int kAudioSources = 2;
 using AudioRenderFn = int (*)(float* out, int frames, int rate, void* context);
 
 // Opens the device; false when no output device can be opened (or the
-// run was started with --no-audio). Sources and gains start empty and 0.
+// run was started with --no-audio). A window run given --audio-out opens
+// without a device all the same, and records. Sources and gains start
+// empty and 0.
 bool OpenAudioOutput(const AudioFormat& format);
 // Closes the device; safe when it is not open. Sources are dropped.
 void CloseAudioOutput();

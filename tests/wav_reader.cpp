@@ -30,7 +30,7 @@ double WavAudio::Loudness(size_t firstFrame, size_t count) const {
   return std::sqrt(sum / double(end - first));
 }
 
-bool ReadWav(const std::string& path, WavAudio& audio, std::string& why) {
+bool ReadWav(const std::string& path, WavAudio& audio, std::string& why, WavEnd end) {
   const std::string bytes = ReadFile(path);
   auto fail = [&](const std::string& reason) {
     why = path + ": " + reason;
@@ -38,14 +38,16 @@ bool ReadWav(const std::string& path, WavAudio& audio, std::string& why) {
   };
   if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0)
     return fail("not a RIFF WAVE file");
-  if (LittleEndian(bytes, 4, 4) != bytes.size() - 8) return fail("the RIFF size is not the file's");
+  const size_t counted = size_t(LittleEndian(bytes, 4, 4)) + 8;
+  if (counted > bytes.size() || (end == WavEnd::Exact && counted != bytes.size()))
+    return fail("the RIFF size is not the file's");
   audio = WavAudio{};
   bool haveFormat = false;
-  for (size_t at = 12; at + 8 <= bytes.size();) {
+  for (size_t at = 12; at + 8 <= counted;) {
     const std::string tag = bytes.substr(at, 4);
     const size_t size = LittleEndian(bytes, at + 4, 4);
     const size_t body = at + 8;
-    if (size > bytes.size() - body) return fail("chunk " + tag + " runs past the end");
+    if (size > counted - body) return fail("chunk " + tag + " runs past the end");
     if (tag == "fmt ") {
       if (size < 16 || LittleEndian(bytes, body, 2) != 1) return fail("not PCM");
       audio.channels = int(LittleEndian(bytes, body + 2, 2));
@@ -64,7 +66,7 @@ bool ReadWav(const std::string& path, WavAudio& audio, std::string& why) {
       for (size_t i = body; i < body + size; i += sampleBytes)
         audio.samples.push_back(audio.bits == 8 ? int(uint8_t(bytes[i]))
                                                 : int(int16_t(LittleEndian(bytes, i, 2))));
-      if (body + size != bytes.size()) return fail("bytes after the data");
+      if (body + size != counted) return fail("bytes after the data");
       return true;
     }
     at = body + size + (size & 1);

@@ -25,8 +25,16 @@ struct WavAudio {
   double Loudness(size_t firstFrame, size_t count) const;
 };
 
+// How a file may end beyond what its header counts.
+enum class WavEnd {
+  Exact,    // a file that was finished: the header counts every byte
+  MayGrow,  // one whose writer was killed: bytes written after the last
+            // header are left out
+};
+
 // Reads a PCM WAV file of 8 or 16 bits. False, with why, when it is not
-// one, or when its header does not count exactly the bytes the file holds.
-bool ReadWav(const std::string& path, WavAudio& audio, std::string& why);
+// one, or when its header does not count the bytes the file holds.
+bool ReadWav(const std::string& path, WavAudio& audio, std::string& why,
+             WavEnd end = WavEnd::Exact);
 
 }  // namespace testing_support

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <ctime>
 
+#include "platform/host/audio_capture.h"
 #include "platform/host/backend.h"
 #include "platform/host/terminal.h"
 
@@ -27,6 +28,7 @@ void Pump() {
   pumping = true;
   host::Backend& backend = host::ActiveBackend();
   backend.PollEvents();
+  host::DrainAudioCapture();
   uint64_t due = TicksAt(backend.NowMicros());
   while (ticksDelivered < due) {
     ++ticksDelivered;
