@@ -44,14 +44,17 @@ int RenderSine(float* out, int frames, int rate, void* context) {
 
 // Runs body on a platform started with options in a child process, stops
 // the platform as the end of a run does, and answers the child's exit
-// code: body's answer, or 100 when the platform did not start.
+// code: body's answer, or 100 when the platform did not start. Its
+// standard error goes to stderr.txt in the shots directory.
 int RunOnOwnPlatform(const platform::Options& options, const std::function<int()>& body) {
   const pid_t child = fork();
   if (child == 0) {
+    if (!freopen((options.shotsDir + "stderr.txt").c_str(), "w", stderr)) _exit(101);
     platform::SetExitHook(nullptr);
     if (!platform::StartPlatform(options)) _exit(100);
     int code = body();
     platform::host::StopPlatform(code);
+    std::fflush(stderr);
     _exit(code);
   }
   int status = 0;
@@ -162,6 +165,36 @@ TEST(AudioCapture, WithoutADeviceTheDeviceIsRefusedAndTheRecordingsAreEmptyWavFi
     ASSERT_TRUE(ReadWav(dir + name, audio, why)) << why;
     EXPECT_EQ(audio.Frames(), 0u) << name;
   }
+}
+
+// The recording has one format: a device opened again in another one adds
+// nothing to it, and the file stays valid.
+TEST(AudioCapture, ADeviceOpenedAgainInAnotherFormatLeavesTheRecordingAsItWas) {
+  const std::string dir = testing_support::MakeTempDir();
+  platform::Options options = HeadlessOptions(dir);
+  options.audioOut = dir + "run.wav";
+  const int code = RunOnOwnPlatform(options, [] {
+    double phase = 0;
+    for (const AudioFormat& format : {AudioFormat{44100, 2, 16}, AudioFormat{22050, 1, 8}}) {
+      if (!platform::OpenAudioOutput(format)) return 1;
+      platform::SetAudioSourceGain(platform::AudioSource::Music, 1);
+      platform::AttachAudioSource(platform::AudioSource::Music, &RenderSine, &phase);
+      const uint64_t end = platform::NowMicros() + 500000;
+      while (platform::NowMicros() < end) platform::WaitVerticalRetrace();
+      platform::CloseAudioOutput();
+    }
+    return 0;
+  });
+  ASSERT_EQ(code, 0);
+  WavAudio run;
+  std::string why;
+  ASSERT_TRUE(ReadWav(dir + "run.wav", run, why)) << why;
+  EXPECT_EQ(run.rate, 44100);
+  EXPECT_EQ(run.channels, 2);
+  EXPECT_EQ(run.bits, 16);
+  EXPECT_NEAR(double(run.Frames()), 0.5 * 44100, 1024);
+  EXPECT_NE(testing_support::ReadFile(dir + "stderr.txt").find("opened again in another format"),
+            std::string::npos);
 }
 
 }  // namespace

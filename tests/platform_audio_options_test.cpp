@@ -56,6 +56,13 @@ TEST(AudioOptions, ARunThatPlaysNothingRecordsEmptyWavFiles) {
     ASSERT_TRUE(ReadWav(path, audio, why)) << why;
     EXPECT_EQ(audio.Frames(), 0u) << path;
   }
+  // A recording the script cannot write is said, and the run goes on.
+  const std::string missing = reader.Directory() + "no-such-folder";
+  const testing_support::ReaderRun unwritten =
+      reader.Run("audio heard\nwait 5\n", {"--shots", missing, "/nologo"});
+  EXPECT_EQ(unwritten.exitCode, 0) << unwritten.err;
+  EXPECT_NE(unwritten.err.find("cannot write " + missing + "/heard.wav"), std::string::npos)
+      << unwritten.err;
 }
 
 }  // namespace
