@@ -18,6 +18,7 @@
 #include "platform/host/script_player.h"
 #include "platform/host/terminal.h"
 #include "platform/mouse.h"
+#include "platform/sdl/frame_wait.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_pointer.h"
 #include "platform/sdl/terminal_keys.h"
@@ -39,9 +40,9 @@ using sdl::StartTerminalKeys;
 using sdl::StopTerminalKeys;
 using sdl::TerminalKeysDue;
 using sdl::ToSetOne;
+using sdl::WaitForNextFrame;
 using sdl::WaitTerminalKeys;
 
-constexpr uint64_t kFrameMicros = 1000000 / 60;
 constexpr const char* kTitle = "Taviron #4";
 // A pause between polls lasts a moment at least, and ends by the longest
 // sleep whatever else comes.
@@ -173,9 +174,8 @@ class SdlBackend : public Backend {
   }
 
   void WaitFrame() override {
-    uint64_t now = NowMicros();
-    uint64_t next = (now / kFrameMicros + 1) * kFrameMicros;
-    SleepMicros(next - now);
+    WaitForNextFrame([this] { return NowMicros(); },
+                     [](uint64_t micros) { SDL_Delay(static_cast<Uint32>((micros + 999) / 1000)); });
     if (window_ && presents_.Changed(NowMicros())) Present();
   }
 
