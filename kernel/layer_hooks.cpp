@@ -28,7 +28,7 @@ void InstallLayerHooks() {
       .clockStarted = &RestartCdPoll,
       .afterRead = &StepPositionBar,
       .idleRefreshWanted = [] { return Ui().Focus == ListFocus::SectionList; },
-      .endOfPass = &PollCdWhenDue,
+      .endOfPass = &KeepCdPanelCurrent,
       .afterKey = &RunHotkeys,
   });
   InstallPictureMessageBox(&MessageBox);

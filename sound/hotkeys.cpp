@@ -14,7 +14,10 @@ struct MusicKey {
   uint16_t command;  // the music panel's PendingCommand for the same choice
 };
 // F9, F10, F11: modules 1, 2, 3; F12: music off.
-constexpr MusicKey kMusicKeys[] = {{0x43, 10}, {0x44, 11}, {0x57, 12}, {0x58, 13}};
+constexpr MusicKey kMusicKeys[] = {{0x43, kPlayModuleCommand + 1},
+                                   {0x44, kPlayModuleCommand + 2},
+                                   {0x57, kPlayModuleCommand + 3},
+                                   {0x58, kMusicOffCommand}};
 
 constexpr uint8_t kDigitOneScan = 0x02;
 constexpr uint8_t kDigitZeroScan = 0x0B;
@@ -25,10 +28,7 @@ void RunMusicKeys(uint8_t scan) {
   for (const MusicKey& key : kMusicKeys) {
     if (scan != key.scan && Ui().PendingCommand != key.command) continue;
     ClearPendingCommand();
-    if (key.command == 13)
-      StopMusic();
-    else
-      PlayModule(static_cast<uint16_t>(key.command - 9));
+    PerformMusicCommand(key.command);
     return;
   }
 }
@@ -58,6 +58,14 @@ void RunCdKeys(uint8_t scan) {
 }
 
 }  // namespace
+
+void PerformMusicCommand(uint16_t command) {
+  if (CurrentSettings().activeSoundDevice == kNoSoundDevice) return;
+  if (command == kMusicOffCommand)
+    StopMusic();
+  else if (command > kPlayModuleCommand && command < kMusicOffCommand)
+    PlayModule(static_cast<uint16_t>(command - kPlayModuleCommand));
+}
 
 void RunHotkeys(uint8_t scan) {
   RunMusicKeys(scan);

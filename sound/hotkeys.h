@@ -12,3 +12,10 @@
 //   Ctrl with them tracks 11 ... 20, Alt+S stops the CD; such a key leaves
 //   no key text.
 void RunHotkeys(uint8_t scan);
+
+// The music commands the music panel leaves in PendingCommand.
+constexpr uint16_t kPlayModuleCommand = 9;  // + the module: 10, 11, 12
+constexpr uint16_t kMusicOffCommand = 13;
+// Carries out a music command (10 ... 13) unless music is off for the run;
+// any other value does nothing.
+void PerformMusicCommand(uint16_t command);

@@ -66,17 +66,19 @@ TEST_F(MainLoopCommands, InSaveModeAClickOnATitleSavesAndEnterStillOpens) {
 TEST_F(MainLoopCommands, TheMusicKeyShowsButtonTwoPressedAsAClickDoes) {
   DemoReader reader;
   auto run = reader.Run(
-      "wait 40\nshot start\nkey z\nwait 3\nshot keyed\nkey Space\nwait 3\n"
-      "click left 232 456\nwait 3\nshot clicked\nkey Space\nwait 3\n");
+      "wait 40\nshot start\nkey z\nwait 20\nshot keyed\nkey Esc\nwait 20\n"
+      "click left 232 456\nwait 20\nshot clicked\nkey Esc\nwait 20\n");
   ASSERT_EQ(run.exitCode, 0) << run.err;
   Shot start = reader.ShotNamed("start"), keyed = reader.ShotNamed("keyed");
   Shot clicked = reader.ShotNamed("clicked");
-  // The part of button 2 left of the pointer that the click leaves there.
+  // The part of button 2 left of the pointer that the click leaves there;
+  // with the music panel open the screen shows it 140 lines higher.
   const Rect button = ButtonRegion(2);
   const Rect leftPart{button.x1, button.y1, 229, button.y2};
-  EXPECT_FALSE(SameRegion(keyed, start, leftPart)) << "pressed";
-  EXPECT_TRUE(SameRegion(keyed, clicked, leftPart)) << "the same pressed look";
-  EXPECT_FALSE(SameRegion(keyed, start, MessageBoxRegion())) << "the menu (the not-available notice)";
+  const Rect raised{leftPart.x1, leftPart.y1 - 140, leftPart.x2, leftPart.y2 - 140};
+  EXPECT_FALSE(SameRegion(keyed, start, raised)) << "pressed";
+  EXPECT_TRUE(SameRegion(keyed, clicked, raised)) << "the same pressed look";
+  EXPECT_FALSE(SameRegion(keyed, start, {0, 340, 639, 479})) << "the music panel";
 }
 
 TEST_F(MainLoopCommands, AScreenTheReaderDoesNotOfferLeavesNoButtonPressed) {
@@ -88,8 +90,6 @@ TEST_F(MainLoopCommands, AScreenTheReaderDoesNotOfferLeavesNoButtonPressed) {
     std::string input;
     int button;
   } screens[] = {
-      {"music-key", "key z\n", 2},
-      {"music-click", "click left 232 456\nmoveto 320 300\n", 2},
       {"options-key", "key o\n", 4},
       {"options-click", "click left 420 456\nmoveto 320 300\n", 4},
       {"search-key", "key F7\n", 3},

@@ -4,10 +4,13 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "content/issue_contents.h"
 #include "settings/settings_file.h"
+#include "tests/main_loop_fixture.h"
+#include "tests/wav_reader.h"
 #include "tools/make_music/s3m_writer.h"
 
 namespace music_testing {
@@ -30,5 +33,23 @@ IssueContents IssueWithModules(IssueContents issue,
 // Settings with a sound card: device 0 at 44100 Hz, 16-bit stereo, with
 // Default_Music 1 and Music_Volume 32.
 Settings SoundSettings();
+// SoundSettings with that Default_Music and sound device.
+Settings WithDefault(uint8_t module, int16_t device = 0);
+
+// A reader on the demo issue with tone modules instead of its own (by
+// default module n a square wave of period 100 n frames, so that its pitch
+// says which module plays).
+main_loop_testing::DemoReader ToneReader(const Settings& settings,
+                                         std::vector<std::vector<uint8_t>> modules = {});
+
+// Far below the quietest tone the tests play (volume 1: 2/64 of it).
+constexpr double kSilence = 1e-4;
+
+// What the run's script recorded with "audio name".
+testing_support::WavAudio Recorded(const main_loop_testing::DemoReader& reader,
+                                   const std::string& name);
+// Which tone module of the default ToneReader the last half second of the
+// recording plays: 0 for silence.
+int TonePlaying(const testing_support::WavAudio& audio);
 
 }  // namespace music_testing

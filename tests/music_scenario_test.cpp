@@ -18,63 +18,18 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 using main_loop_testing::DemoReader;
+using music_testing::kSilence;
+using music_testing::Recorded;
+using music_testing::TonePlaying;
+using music_testing::ToneReader;
+using music_testing::WithDefault;
 using testing_support::WavAudio;
 
 constexpr size_t kRate = music_testing::kToneRate;
 constexpr size_t kVideoFrame = kRate / 60;
-// Far below the quietest tone the tests play (volume 1: 2/64 of it).
-constexpr double kSilence = 1e-4;
 
 bool Contains(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
-}
-
-WavAudio Recorded(const DemoReader& reader, const std::string& name) {
-  WavAudio audio;
-  std::string why;
-  EXPECT_TRUE(testing_support::ReadWav(reader.Directory() + name + ".wav", audio, why)) << why;
-  return audio;
-}
-
-// A reader on an issue of test tones: module n plays a square wave of
-// period 100 n frames, so its pitch says which module plays.
-DemoReader ToneReader(const Settings& settings, std::vector<Bytes> modules = {}) {
-  if (modules.empty())
-    for (int n = 1; n <= 3; ++n) modules.push_back(music_testing::ToneModule(100 * n));
-  DemoReader reader(settings);
-  const std::string demo = testing_support::ReadFile(reader.Directory() + "taviron4");
-  IssueContents contents;
-  std::string error;
-  EXPECT_TRUE(ReadIssueContents({reinterpret_cast<const uint8_t*>(demo.data()), demo.size()},
-                                contents, error))
-      << error;
-  const Bytes issue =
-      testing_support::BareIssueBytes(music_testing::IssueWithModules(contents, modules));
-  testing_support::WriteFile(reader.Directory() + "taviron4",
-                             std::string(issue.begin(), issue.end()));
-  return reader;
-}
-
-Settings WithDefault(uint8_t module, int16_t device = 0) {
-  Settings s = music_testing::SoundSettings();
-  s.Default_Music = module;
-  s.Sound_Device_Number = s.activeSoundDevice = device;
-  return s;
-}
-
-// Which tone module the last half second of the recording plays: 0 for
-// silence, else from the half periods counted on the left channel.
-int TonePlaying(const WavAudio& audio) {
-  const size_t frames = kRate / 2;
-  if (audio.Frames() < frames) return 0;
-  const size_t first = audio.Frames() - frames;
-  if (audio.Loudness(first, frames) < kSilence) return 0;
-  int crossings = 0;
-  for (size_t f = first + 1; f < audio.Frames(); ++f)
-    crossings +=
-        (audio.Level(f * audio.channels) < 0) != (audio.Level((f - 1) * audio.channels) < 0);
-  // A period of 100 n frames crosses 441 / n times in half a second.
-  return crossings > 0 ? static_cast<int>(std::lround(441.0 / crossings)) : -1;
 }
 
 TEST(MusicScenario, TheKeysSwitchAmongTheModulesThatTheIssueHas) {

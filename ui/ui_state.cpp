@@ -28,6 +28,7 @@ void ClearPendingCommand() { ui.PendingCommand = 0; }
 
 void MoveFocusTo(ListFocus focus) { ui.Focus = focus; }
 void SelectRow(int listNumber, int16_t row) { ui.SelectedRow[listNumber] = row; }
+void MarkPlayingMusicRow(int16_t row) { ui.playingMusicRow = row; }
 
 void RequestListPage(uint8_t request, bool fromButton6) {
   ui.PageRequest = request;

@@ -74,6 +74,8 @@ void ClearPendingCommand();
 void MoveFocusTo(ListFocus focus);
 // Row `row` of list `listNumber` becomes the selected one.
 void SelectRow(int listNumber, int16_t row);
+// The music menu's row of the module that plays (playingMusicRow).
+void MarkPlayingMusicRow(int16_t row);
 // Asks for the previous or the next article-list page (PageRequest); a
 // request from button 6 starts the previous page at its first row.
 void RequestListPage(uint8_t request, bool fromButton6);
