@@ -24,6 +24,8 @@ struct Options {
   std::string termGraphics;      // --term-graphics=MODE; empty: TAVIRON_TERM_GRAPHICS, else auto
   std::string audioOut;          // --audio-out FILE.wav: everything played, written there
   bool audioPresent = true;      // --no-audio: no audio device can be opened
+  std::string cdPath;            // --cd PATH: a CD-ROM drive or a disc image; "none": no
+                                 // drive; empty: the first drive the host reports
   // Not options of the command line: in-process tests keep the run going
   // after the (empty) script and keep standard output quiet.
   bool quitAtScriptEnd = true;

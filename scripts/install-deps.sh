@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config python3
-  libsdl2-dev libpng-dev libopenmpt-dev libchafa-dev libtermkey-dev
+  libsdl2-dev libpng-dev libopenmpt-dev libcdio-dev libchafa-dev libtermkey-dev
   libgtest-dev libbenchmark-dev libsdl2-image-dev
   libhyphen-dev hyphen-hu
 )

@@ -4,28 +4,25 @@
 // Each run starts a platform of its own in a child process, with the
 // options a reader would give.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cmath>
-#include <cstdio>
 #include <fstream>
-#include <functional>
 #include <numbers>
 
 #include "platform/audio.h"
-#include "platform/exit.h"
-#include "platform/host/platform_lifetime.h"
 #include "platform/options.h"
 #include "platform/timer.h"
 #include "platform/video.h"
+#include "tests/own_platform.h"
 #include "tests/test_platform.h"
 #include "tests/wav_reader.h"
 
 namespace {
 
 using platform::AudioFormat;
+using testing_support::OwnHeadlessOptions;
 using testing_support::ReadWav;
+using testing_support::RunOnOwnPlatform;
 using testing_support::WavAudio;
 
 constexpr double kSineHertz = 441;
@@ -40,36 +37,6 @@ int RenderSine(float* out, int frames, int rate, void* context) {
     *phase += 2 * std::numbers::pi * kSineHertz / rate;
   }
   return frames;
-}
-
-// Runs body on a platform started with options in a child process, stops
-// the platform as the end of a run does, and answers the child's exit
-// code: body's answer, or 100 when the platform did not start. Its
-// standard error goes to stderr.txt in the shots directory.
-int RunOnOwnPlatform(const platform::Options& options, const std::function<int()>& body) {
-  const pid_t child = fork();
-  if (child == 0) {
-    if (!freopen((options.shotsDir + "stderr.txt").c_str(), "w", stderr)) _exit(101);
-    platform::SetExitHook(nullptr);
-    if (!platform::StartPlatform(options)) _exit(100);
-    int code = body();
-    platform::host::StopPlatform(code);
-    std::fflush(stderr);
-    _exit(code);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
-
-platform::Options HeadlessOptions(const std::string& dir) {
-  platform::Options options;
-  options.headless = true;
-  options.shotsDir = dir;
-  options.maxTicks = 100000000;
-  options.quitAtScriptEnd = false;
-  options.consoleToStdout = false;
-  return options;
 }
 
 uint64_t ReadNumber(const std::string& path) {
@@ -97,7 +64,7 @@ TEST(AudioCapture, AHeadlessRunRecordsWhatItPlayedInTheOpenedFormatAtTheVirtualC
     const std::string dir = testing_support::MakeTempDir();
     testing_support::WriteFile(dir + "script.txt",
                                "wait " + std::to_string(kHeardAfterTicks) + "\naudio heard\n");
-    platform::Options options = HeadlessOptions(dir);
+    platform::Options options = OwnHeadlessOptions(dir);
     options.scriptFile = dir + "script.txt";
     options.audioOut = dir + "run.wav";
     const int code = RunOnOwnPlatform(options, [&] {
@@ -149,7 +116,7 @@ TEST(AudioCapture, AHeadlessRunRecordsWhatItPlayedInTheOpenedFormatAtTheVirtualC
 TEST(AudioCapture, WithoutADeviceTheDeviceIsRefusedAndTheRecordingsAreEmptyWavFiles) {
   const std::string dir = testing_support::MakeTempDir();
   testing_support::WriteFile(dir + "script.txt", "wait 5\naudio heard\n");
-  platform::Options options = HeadlessOptions(dir);
+  platform::Options options = OwnHeadlessOptions(dir);
   options.scriptFile = dir + "script.txt";
   options.audioOut = dir + "run.wav";
   options.audioPresent = false;
@@ -171,7 +138,7 @@ TEST(AudioCapture, WithoutADeviceTheDeviceIsRefusedAndTheRecordingsAreEmptyWavFi
 // nothing to it, and the file stays valid.
 TEST(AudioCapture, ADeviceOpenedAgainInAnotherFormatLeavesTheRecordingAsItWas) {
   const std::string dir = testing_support::MakeTempDir();
-  platform::Options options = HeadlessOptions(dir);
+  platform::Options options = OwnHeadlessOptions(dir);
   options.audioOut = dir + "run.wav";
   const int code = RunOnOwnPlatform(options, [] {
     double phase = 0;

@@ -56,6 +56,7 @@ void StartHeadless(const platform::Options& options) {
     headless.maxTicks = 100000000;
     headless.quitAtScriptEnd = false;
     headless.consoleToStdout = false;
+    if (headless.cdPath.empty()) headless.cdPath = "none";  // never the machine's own drive
     started = platform::StartPlatform(headless);
     platform::SetExitHook(AbortOnExit);
   }

@@ -1,6 +1,6 @@
-// A ring of bytes between one producer (the audio thread) and one consumer
-// (the main thread), without locks: the producer never waits, and what
-// does not fit is dropped and counted.
+// A ring of bytes between one producer thread and one consumer thread (the
+// capture: the audio thread and the main thread), without locks: the
+// producer never waits, and what does not fit is dropped and counted.
 #pragma once
 
 #include <atomic>
@@ -19,6 +19,11 @@ class AudioRing {
 
   // Producer: adds the bytes, or drops them all when they do not fit.
   void Put(const uint8_t* bytes, size_t count);
+  // Producer: how many bytes a Put takes now.
+  size_t Room() const {
+    return buffer_.size() -
+           (put_.load(std::memory_order_relaxed) - taken_.load(std::memory_order_acquire));
+  }
   // Consumer: moves up to capacity bytes into out; answers how many.
   size_t Take(uint8_t* out, size_t capacity);
   // Consumer: the bytes dropped since the last call.

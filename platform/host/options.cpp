@@ -8,6 +8,7 @@
 #include "platform/audio.h"
 #include "platform/host/audio_capture.h"
 #include "platform/host/backend.h"
+#include "platform/host/cd_drive.h"
 #include "platform/host/console_state.h"
 #include "platform/host/platform_lifetime.h"
 #include "platform/host/terminal.h"
@@ -47,6 +48,9 @@ constexpr const char* kHelp =
     "  --audio-out FILE.wav\n"
     "                    write everything the program plays to FILE.wav\n"
     "  --no-audio        run as on a machine where no audio device can be opened\n"
+    "  --cd PATH         the CD-ROM drive: a device such as /dev/sr0, or a disc\n"
+    "                    image (cue/bin, cdrdao toc, nrg); none: no drive\n"
+    "                    (default: the first drive the system reports)\n"
     "  --help            show this text\n"
     "  --version         show the version\n"
     "\n"
@@ -58,7 +62,8 @@ constexpr const char* kHelp =
     "                    show an external text file in the article markup\n"
     "\n"
     "Input script commands: wait N, key NAME, down NAME, up NAME, type TEXT,\n"
-    "moveto X Y, click left|right X Y [HOLD], close, shot NAME, text NAME, audio NAME.\n";
+    "moveto X Y, click left|right X Y [HOLD], close, shot NAME, text NAME, audio NAME,\n"
+    "eject, insert PATH.\n";
 
 bool ParseNumber(const char* text, uint32_t low, uint32_t high, uint32_t& value) {
   if (!text || !*text) return false;
@@ -148,6 +153,10 @@ ParseResult ParseOptions(int argc, char** argv, Options& options,
       options.audioOut = text;
     } else if (arg == "--no-audio") {
       options.audioPresent = false;
+    } else if (arg == "--cd") {
+      const char* text = value("--cd");
+      if (!text) return ParseResult::ExitError;
+      options.cdPath = text;
     } else if (arg == "--max-ticks") {
       if (!number("--max-ticks", 1, 100000000, options.maxTicks)) return ParseResult::ExitError;
     } else {
@@ -189,6 +198,7 @@ Backend& ActiveBackend() { return *backend; }
 bool HasBackend() { return backend != nullptr; }
 
 void StopPlatform(int& exitCode) {
+  CloseCdDrive();
   CloseAudioOutput();
   FinishAudioCapture();
   TerminalFinish();

@@ -121,9 +121,17 @@ bool ParseScript(const std::string& text, std::vector<ScriptStep>& steps, std::s
       if (hold > 0) steps.push_back(WaitStep(static_cast<uint32_t>(hold)));
       steps.push_back(PointerStep(ScriptStep::ButtonUp, x, y, button));
       steps.push_back(WaitStep(1));
-    } else if (command == "close") {
+    } else if (command == "close" || command == "eject") {
       ScriptStep step;
-      step.kind = ScriptStep::Close;
+      step.kind = command == "close" ? ScriptStep::Close : ScriptStep::Eject;
+      steps.push_back(step);
+    } else if (command == "insert") {
+      ScriptStep step;
+      step.kind = ScriptStep::Insert;
+      std::getline(words >> std::ws, step.name);
+      while (!step.name.empty() && std::isspace(static_cast<unsigned char>(step.name.back())))
+        step.name.pop_back();
+      if (step.name.empty()) return fail("insert wants the path of a disc");
       steps.push_back(step);
     } else if (command == "shot" || command == "text" || command == "audio") {
       if (!(words >> a) || !PlainName(a)) return fail(command + " wants a plain file name");

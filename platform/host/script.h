@@ -9,13 +9,14 @@
 namespace platform::host {
 
 struct ScriptStep {
-  enum Kind { Wait, KeyDown, KeyUp, MoveTo, ButtonDown, ButtonUp, Close, Shot, Text, Audio } kind = Wait;
+  enum Kind { Wait, KeyDown, KeyUp, MoveTo, ButtonDown, ButtonUp, Close, Shot, Text, Audio, Eject, Insert };
+  Kind kind = Wait;
   uint32_t ticks = 0;        // Wait
   uint8_t make = 0;          // KeyDown, KeyUp
   bool extended = false;
   int x = 0, y = 0;          // MoveTo
   uint16_t button = 0;       // ButtonDown, ButtonUp: 1 left, 2 right
-  std::string name;          // Shot, Text, Audio
+  std::string name;          // Shot, Text, Audio; Insert: the disc's path
 };
 
 // Parses a script; on a bad line answers false with a message naming it.

@@ -6,6 +6,7 @@
 
 #include "platform/console.h"
 #include "platform/host/audio_capture.h"
+#include "platform/host/cd_drive.h"
 #include "platform/host/host_input.h"
 #include "platform/host/png_writer.h"
 #include "platform/host/screen_image.h"
@@ -56,6 +57,8 @@ void ScriptPlayer::RunDue(uint64_t now) {
       case ScriptStep::Shot: WriteShot(step.name); break;
       case ScriptStep::Text: WriteText(step.name); break;
       case ScriptStep::Audio: WriteAudio(step.name); break;
+      case ScriptStep::Eject: EjectCdDisc(); break;
+      case ScriptStep::Insert: InsertCdDisc(step.name); break;
     }
   }
 }

@@ -1,5 +1,6 @@
-// Plays an input script against a clock: keys, pointer moves, clicks, and
-// screen shots, text dumps and the audio heard into the shots directory.
+// Plays an input script against a clock: keys, pointer moves, clicks, the
+// CD drive's disc taken out and put in, and screen shots, text dumps and
+// the audio heard into the shots directory.
 #pragma once
 
 #include <cstdint>
