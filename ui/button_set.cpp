@@ -29,3 +29,7 @@ void DrawButtonSet(int set) {
   }
   ShowCursorAfterDrawing(shown);
 }
+
+// No button is ever found pressed yet.
+uint16_t ButtonHit(int) { return 0; }
+uint16_t LastButton() { return 0; }

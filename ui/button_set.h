@@ -27,3 +27,10 @@ extern const std::array<ButtonSet, kButtonSetCount + 1> ButtonSets;
 // Draws every button of the set in its normal look, the icons first put
 // back into the image buffer from block 12.
 void DrawButtonSet(int set);
+
+// The button of the set under the pointer while the left button is down
+// (strictly inside it, at the pointer's drawn position): drawn pressed,
+// held until the left button is released; its number, or 0 for none.
+uint16_t ButtonHit(int set);
+// The result of the last ButtonHit made by EditLine.
+uint16_t LastButton();
