@@ -21,13 +21,6 @@ void ReadDiscInfo() {
   player.leadOut = info.leadOut;
 }
 
-// A damaged table of contents (a track starting behind the next one or
-// behind the lead-out) gives the track no length rather than a huge one.
-uint32_t LengthOf(const CdTrack& track) {
-  const uint32_t start = RedBookFrames(track.start), end = RedBookFrames(track.end);
-  return RedBookAddress(end > start ? end - start : 0);
-}
-
 // The track numbers name a table the player can hold (a damaged disc may
 // report others).
 bool TrackNumbersUsable() {
@@ -46,13 +39,18 @@ void ReadTrackTable() {
   for (int t = player.lowTrack; t <= player.highTrack; ++t) {
     CdTrack& track = player.tracks[t];
     track.end = t < player.highTrack ? player.tracks[t + 1].start : player.leadOut;
-    track.length = LengthOf(track);
+    track.length = RedBookAddress(RedBookFrames(track.end) - RedBookFrames(track.start));
   }
 }
 
 bool OnDisc(uint16_t n) {
   return TrackNumbersUsable() && n >= player.lowTrack && n <= player.highTrack;
 }
+
+// The control byte's data bit: the track holds data, which played as audio
+// would be noise.
+constexpr uint8_t kDataTrackBit = 0x40;
+bool AudioTrack(int t) { return (player.tracks[t].control & kDataTrackBit) == 0; }
 
 }  // namespace
 
@@ -97,13 +95,13 @@ void PollCdWhenDue(bool panelOpen) {
 }
 
 void PlayTrack(uint16_t n) {
-  if (!player.cdDrivePresent || !OnDisc(n)) return;
+  if (!player.cdDrivePresent || !OnDisc(n) || !AudioTrack(n)) return;
   PollCD();
-  // The poll may have found another disc, without track n.
-  if (!OnDisc(n)) return;
   if (player.cdStatus == platform::kCdDoneBusy) StopCD();
+  // To the end of the disc, or of its audio when a data track follows.
   uint32_t frames = 0;
-  for (int t = n; t <= player.highTrack; ++t) frames += RedBookFrames(player.tracks[t].length);
+  for (int t = n; t <= player.highTrack && AudioTrack(t); ++t)
+    frames += RedBookFrames(player.tracks[t].length);
   player.cdStatus = platform::CdPlayAudio(player.tracks[n].start, frames);
 }
 

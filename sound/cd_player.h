@@ -59,7 +59,9 @@ void PollCD();
 void RestartCdPoll();
 void PollCdWhenDue(bool panelOpen);
 // Plays from track n to the end of the disc, stopping a track that plays;
-// nothing without a drive or for a track the disc does not have.
+// nothing without a drive or for a track the disc does not have. A data
+// track is not played: a play asked for one does nothing, and one that
+// reaches one ends there.
 void PlayTrack(uint16_t n);
 void StopCD();
 // The drive's state in ten characters or more, for the music and CD panel.

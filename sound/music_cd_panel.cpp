@@ -21,6 +21,8 @@
 
 namespace {
 
+// The panel is shown: the input wait polls the drive and keeps the status
+// line current.
 bool panelOpen = false;
 
 int MusicEntries() { return static_cast<int>(Header().MusicTitles.size()); }
@@ -136,8 +138,6 @@ void MusicCDPanel() {
   // A click on the bottom bar marked its button pressed.
   RedrawBottomBar();
 }
-
-bool PanelOpen() { return panelOpen; }
 
 void KeepCdPanelCurrent() {
   PollCdWhenDue(panelOpen);

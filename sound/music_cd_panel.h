@@ -8,8 +8,6 @@
 #pragma once
 
 void MusicCDPanel();
-// panelOpen: the panel is shown.
-bool PanelOpen();
 // The input wait's last step of each pass: the drive polled when due and,
 // while the panel is open, its status line kept current and the whole
 // panel drawn again when a new disc was seen.

@@ -12,7 +12,10 @@
 #include "content/issue_contents.h"
 #include "graphics/screen.h"
 #include "sound/cd_player.h"
+#include "platform/audio.h"
+#include "platform/host/cd_drive.h"
 #include "sound/music_cd_panel_drawing.h"
+#include "tests/cd_fixture.h"
 #include "tests/lbm_fixture.h"
 #include "tests/main_loop_fixture.h"
 #include "tests/music_fixture.h"
@@ -46,17 +49,81 @@ class MusicCdPanelDrawing : public ui_testing::UiTest {
     issue.header.MusicTitles = titles;
     return issue;
   }
+  void TearDown() override {
+    platform::host::CloseCdDrive();
+    platform::CloseAudioOutput();
+    UiTest::TearDown();
+  }
   std::vector<std::string> titles{"Egy", "Kett\x93", "H\xA0rom", "Csend"};
 };
 
+// The drive as the start-up finds it, then the action.
+void StartDrive(const std::string& disc, void (*action)()) {
+  platform::host::ChooseCdDrive(disc == "none" ? disc : cd_testing::DiscPath(disc));
+  DetectCD();
+  InitCD();
+  if (CdPlayer().cdDrivePresent) PollCD();
+  if (action) action();
+}
+
+// Track buttons drawn: places of the three rows that show more than the
+// background.
+int TrackButtonsShown() {
+  int shown = 0;
+  for (int row = 0; row < 3; ++row)
+    for (int k = 1; k <= 7; ++k)
+      shown += CountColour(32 * k + 332, 490 + 32 * row, 24, 24, kPanelColour) != 24 * 24;
+  return shown;
+}
+
 TEST_F(MusicCdPanelDrawing, WithoutADriveTheRightHalfShowsOnlyTheStatus) {
   ShowContentsScreen();
+  StartDrive("none", nullptr);
   DrawPanel();
   ASSERT_FALSE(CdPlayer().cdDrivePresent);
   ExpectText(364, 594, "CD-ROM Status: ", kTextFont, 15);
   ExpectText(484, 594, "Drive not Ready.", kTextFont, 67);
   // The buttons' three rows and the stop button show the background only.
   EXPECT_EQ(CountColour(360, 486, 275, 100, kPanelColour), 275 * 100);
+}
+
+TEST_F(MusicCdPanelDrawing, TheStatusLineAndTheTrackButtonsFollowTheDrive) {
+  struct Case {
+    const char* disc;
+    void (*action)();
+    const char* status;
+    uint8_t colour;
+    int buttons;
+  } cases[] = {
+      {"none", nullptr, "Drive not Ready.", 67, 0},
+      {"disc3", nullptr, "Ready.    ", 2, 3},
+      {"disc25", nullptr, "Ready.    ", 2, 21},
+      {"disc10", [] { PlayTrack(2); }, "Playing...", 2, 10},
+      {"disc10", [] { PlayTrack(12); }, "Ready.    ", 2, 10},
+      {"bad-cue", nullptr, "Not Ready.", 67, 0},
+      {"short-bin", nullptr, "Not Ready.", 67, 0},
+  };
+  ShowContentsScreen();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.disc);
+    StartDrive(c.disc, c.action);
+    DrawPanel();
+    ExpectText(484, 594, c.status, kTextFont, c.colour);
+    EXPECT_EQ(TrackButtonsShown(), c.buttons);
+    StopCD();
+  }
+}
+
+// Each row places its numbers on the button a little differently.
+TEST_F(MusicCdPanelDrawing, TrackNumbersSitOnTheirButtons) {
+  ShowContentsScreen();
+  StartDrive("disc25", nullptr);
+  DrawPanel();
+  struct Case {
+    int track, x, y;
+  } cases[] = {{1, 372, 496}, {7, 564, 496}, {8, 372, 528}, {9, 404, 528},
+               {10, 432, 528}, {14, 560, 528}, {15, 368, 558}, {21, 560, 558}};
+  for (const Case& c : cases) ExpectText(c.x, c.y, std::to_string(c.track), kTextFont, 33);
 }
 
 // No module plays in these tests: the last entry (music off) is selected.
