@@ -28,7 +28,9 @@ ReaderRun RunReader(const std::vector<std::string>& args, const std::string& cwd
     if (!freopen(outPath.c_str(), "w", stdout) || !freopen(errPath.c_str(), "w", stderr) ||
         !freopen("/dev/null", "r", stdin))
       _exit(127);
-    std::vector<std::string> all = {"--headless"};
+    // No run reads the machine's own CD drive unless the test names a disc
+    // (a later --cd wins).
+    std::vector<std::string> all = {"--headless", "--cd", "none"};
     all.insert(all.end(), args.begin(), args.end());
     ExecReader(all);
   }
