@@ -149,6 +149,8 @@ void MoveMouseTo(int16_t x, int16_t y) {
   mouse.MouseY = y;
 }
 
+void SetMouseActive(bool active) { mouse.MouseActive = active; }
+
 MouseBand CurrentMouseBand() { return {mouse.MinY, mouse.MaxY, mouse.AccY}; }
 
 void ShiftMouseBand(const MouseBand& before, int lines) {

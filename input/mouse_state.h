@@ -44,6 +44,8 @@ const MouseState& Mouse();
 
 // The pointer shown at (x, y) until the mouse moves; the motion counts stay.
 void MoveMouseTo(int16_t x, int16_t y);
+// Puts MouseActive back as a screen kept it across a wait that a key ended.
+void SetMouseActive(bool active);
 
 // The vertical limits and the count they move with, as a panel slide takes
 // them before it starts.

@@ -2,6 +2,8 @@
 
 #include "content/extended_store.h"
 #include "content/shared_buffers.h"
+#include "input/mouse_state.h"
+#include "platform/keyboard.h"
 #include "ui/icons.h"
 #include "ui/widget_cursor.h"
 
@@ -15,21 +17,50 @@ const std::array<ButtonSet, kButtonSetCount + 1> ButtonSets = {{
 namespace {
 // The icons lie in the first 27,000 bytes of the mirrored image buffer.
 constexpr uint32_t kIconRestoreBytes = 27000;
+
+bool ValidSet(int set) { return set >= 1 && set <= kButtonSetCount; }
+
+// One of the button's icons at its corner, the icons first put back into
+// the image buffer (a screen may have used it since).
+void DrawButtonIcon(const PanelButton& button, int icon) {
+  uint16_t result = 0;
+  FetchFromBlock(kIconBlock, ImageBuffer().data(), kIconRestoreBytes, 0, result);
+  DrawIcon(button.x, button.y, icon + kButtonSetIconBase);
+}
+
+// The border of a button does not count.
+bool StrictlyInside(const PanelButton& button, int16_t x, int16_t y) {
+  return button.x < x && x < button.x + button.width && button.y < y &&
+         y < button.y + button.height;
+}
+
+// The pointer follows the mouse until the left button is let go (or the
+// window is closed, which ends the run).
+void WaitLeftReleased() {
+  while (Mouse().LeftDown && !platform::QuitRequested()) PollMouse();
+}
 }  // namespace
 
 void DrawButtonSet(int set) {
-  if (set < 1 || set > kButtonSetCount) return;
+  if (!ValidSet(set)) return;
   const bool shown = HideCursorForDrawing();
   const ButtonSet& buttons = ButtonSets[set];
-  for (int i = 0; i < buttons.count; ++i) {
-    uint16_t result = 0;
-    FetchFromBlock(kIconBlock, ImageBuffer().data(), kIconRestoreBytes, 0, result);
-    const PanelButton& button = buttons.buttons[i];
-    DrawIcon(button.x, button.y, button.normalIcon + kButtonSetIconBase);
-  }
+  for (int i = 0; i < buttons.count; ++i)
+    DrawButtonIcon(buttons.buttons[i], buttons.buttons[i].normalIcon);
   ShowCursorAfterDrawing(shown);
 }
 
-// No button is ever found pressed yet.
-uint16_t ButtonHit(int) { return 0; }
-uint16_t LastButton() { return 0; }
+uint16_t ButtonHit(int set) {
+  if (!ValidSet(set) || !Mouse().LeftDown) return 0;
+  const ButtonSet& buttons = ButtonSets[set];
+  for (int i = 0; i < buttons.count; ++i) {
+    const PanelButton& button = buttons.buttons[i];
+    if (!StrictlyInside(button, Mouse().DrawX, Mouse().DrawY)) continue;
+    const bool shown = HideCursorForDrawing();
+    DrawButtonIcon(button, button.pressedIcon);
+    ShowCursorAfterDrawing(shown);
+    WaitLeftReleased();
+    return static_cast<uint16_t>(i + 1);
+  }
+  return 0;
+}

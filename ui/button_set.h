@@ -32,5 +32,6 @@ void DrawButtonSet(int set);
 // (strictly inside it, at the pointer's drawn position): drawn pressed,
 // held until the left button is released; its number, or 0 for none.
 uint16_t ButtonHit(int set);
-// The result of the last ButtonHit made by EditLine.
+// The result of the last ButtonHit made by EditLine (ui/edit_line.cpp keeps
+// it).
 uint16_t LastButton();

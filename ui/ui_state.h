@@ -31,6 +31,7 @@ constexpr uint8_t kPreviousPage = 1;
 constexpr uint8_t kNextPage = 2;
 
 // PendingCommand values the widgets leave.
+constexpr uint16_t kCommandSearch = 1;  // the search runs at once: the text field takes it as Enter
 constexpr uint16_t kCommandSave = 8;
 
 struct UiState {
