@@ -14,6 +14,10 @@
 struct SearchPattern {
   std::string upper;  // the bytes to match, in the form of the bytes searched
   std::string lower;
+  // The two places of the text that the fast filter looks at first, its
+  // rarest bytes in the magazine's texts (the same place for one byte).
+  uint8_t filterFirst = 0;
+  uint8_t filterSecond = 0;
 };
 
 // The pattern of a text whose forms are upper and lower (as UpperCase and
