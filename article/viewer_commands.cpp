@@ -218,8 +218,9 @@ void ServeCommands(const std::string& key, int16_t button) {
   if (Keys().keyScanCode == kFindScan || button == kSearchButton ||
       Ui().PendingCommand == kFindCommand) {
     ShowButtonPressed(kSearchButton);
-    ClearPendingCommand();
+    // The find's text field takes a pending find as Enter pressed at once.
     OpenViewerScreen(InstalledViewerScreens().findInArticle);
+    ClearPendingCommand();
   }
   const bool pictureByRight = Mouse().RightDown && Mouse().MouseY < kTopBarBottom;
   if ((Keys().keyScanCode == kPictureViewScan || button == kPictureButton || pictureByRight) &&

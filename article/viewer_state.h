@@ -28,6 +28,8 @@ struct ViewerState {
   // Back went beyond the opening view, or Space or button 5: the viewer
   // returns to the contents screen.
   bool leaving = false;
+  // The text last entered in the find panel in this article (lastFindText).
+  std::string lastFindText;
 };
 const ViewerState& Viewer();
 

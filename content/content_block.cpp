@@ -18,8 +18,6 @@
 namespace {
 
 constexpr int kMaxListedSections = 18;
-// ArticleOrder's last position: the search's hits end there.
-constexpr int kLastListPosition = 400;
 constexpr int kFileCatalogueFile = 21;
 constexpr int kFileCatalogueBlock = 12;
 constexpr uint32_t kFileCatalogueOffset = 40000;

@@ -14,6 +14,8 @@
 
 constexpr uint32_t kPopUpLinkBufferBytes = 5376;
 constexpr uint32_t kArticleTitleTableBytes = 16400;   // 400 titles of 41 bytes
+// ArticleOrder's last position: the search's hits end there.
+constexpr int kLastListPosition = 400;
 
 // The ContentHeader as the reader keeps it: section titles with 0xFA
 // turned into spaces and 0xF9 into 0x1A, article titles centred when

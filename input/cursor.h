@@ -18,6 +18,7 @@ constexpr uint16_t kPreviousCursor = 2, kNextCursor = 3;  // a page to turn to
 constexpr uint16_t kBusyCursor = 4;
 constexpr uint16_t kSaveCursor = 5;
 constexpr uint16_t kLinkCursor = 6;
+constexpr uint16_t kSearchCursor = 7;  // the issue-wide search runs
 constexpr uint16_t kPictureCursor = 8;  // over a described picture
 constexpr uint16_t kTopBarCursor = 9;
 constexpr uint16_t kWaitCursor = 10;                          // for a key or click

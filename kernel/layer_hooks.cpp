@@ -11,7 +11,7 @@
 #include "kernel/quit.h"
 #include "kernel/reading_state.h"
 #include "picture/picture_display.h"
-#include "search/issue_search.h"
+#include "search/find_in_article.h"
 #include "settings/options/options_screen.h"
 #include "sound/cd_player.h"
 #include "sound/hotkeys.h"

@@ -114,6 +114,8 @@ void RunOtherScreens(const std::string& key, int16_t button) {
     if (button != kSearchButton) ShowButtonPressed(kSearchButton);
     ClearPendingCommand();
     SearchIssue();
+    // Button 3 looks pressed, and the results may have pages of their own.
+    ContentsRefresh = true;
   }
 }
 

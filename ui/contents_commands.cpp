@@ -1,5 +1,6 @@
 #include "ui/contents_commands.h"
 
+#include "content/content_block.h"
 #include "input/cursor.h"
 #include "ui/bottom_bar.h"
 #include "ui/contents_screen.h"
@@ -83,4 +84,11 @@ void OpenSection(int16_t section) {
   DrawArticleList();
   ui.SelectedRow[kArticleList] = 1;
   ShowCursor();
+}
+
+void OpenSearchResults(const std::string& text) {
+  ui.lastSearchText = text;
+  ui.CurrentSection = static_cast<int16_t>(Header().Sections.size() + 1);
+  ui.ListPage = 1;
+  SelectArticleRow(1, kDown);
 }

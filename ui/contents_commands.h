@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // Every button enabled except 5 and 9, and 6 on the first article-list
 // page, 7 on the last.
@@ -34,3 +35,8 @@ bool TurnListPage();
 // Opens section `section` in the article list at its first page, which
 // ends the issue-wide search's hold on the list.
 void OpenSection(int16_t section);
+
+// The issue-wide search found `text`: its results, section S + 1, are shown
+// at their first page, and the list keeps to them (lastSearchText) until
+// another section is opened.
+void OpenSearchResults(const std::string& text);
