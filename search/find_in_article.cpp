@@ -12,6 +12,7 @@
 #include "article/viewer_state.h"
 #include "content/label_table.h"
 #include "input/cursor.h"
+#include "input/input_wait.h"
 #include "picture/panel_slide.h"
 #include "search/current_text_search.h"
 #include "search/panel_picture.h"
@@ -99,8 +100,12 @@ void FindInArticle() {
   DrawButtonSet(kPanelButtons);
   SlideDown(kPanelLines);
   ShowPointer();
-  std::string text =
-      Ui().PendingCommand == kFindCommand ? Ui().lastSearchText : Viewer().lastFindText;
+  const bool immediate = Ui().PendingCommand == kFindCommand;
+  std::string text = immediate ? Ui().lastSearchText : Viewer().lastFindText;
+  // The field's input wait is to return at once and keep the pending
+  // command, which the field takes as Enter; the viewer's own wait has
+  // used up the request that queued it.
+  if (immediate) RequestImmediateReturn();
   FoundLine shown;
   for (;;) {
     text = EditLine(kFieldX, kFieldY, kMaxTypedChars, kTextColour, text, kEditFind);

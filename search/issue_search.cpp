@@ -102,6 +102,7 @@ void WaitButtonsUp() {
 }
 
 void ShowPointer(uint16_t shape) {
+  HideCursor();
   SetCursorShape(shape);
   ReleaseCursor();
   ShowCursor();

@@ -92,8 +92,6 @@ TEST_F(MainLoopCommands, AScreenTheReaderDoesNotOfferLeavesNoButtonPressed) {
   } screens[] = {
       {"options-key", "key o\n", 4},
       {"options-click", "click left 420 456\nmoveto 320 300\n", 4},
-      {"search-key", "key F7\n", 3},
-      {"search-click", "click left 327 456\nmoveto 320 300\n", 3},
   };
   // On the contents screen, then in the first article of the first section
   // (with Right and Enter).

@@ -77,27 +77,8 @@ bool ShowsIcon(const PanelButton& button, int icon) {
   return true;
 }
 
-class EditLineTest : public UiTest {
+class EditLineTest : public PanelTest {
  protected:
-  void SetUp() override {
-    UiTest::SetUp();
-    ShowContentsScreen();
-    EnableAllButtons();
-    InstallKeyboardHandler();
-    InitMouse();
-    InstallTickHandler();
-  }
-  void TearDown() override {
-    testing_support::StopPlaying();
-    platform::host::HostMouseButtons(0);
-    PollMouse();
-    RemoveTickHandler();
-    RemoveKeyboardHandler();
-    WritableMouse().PollActive = true;
-    ClearPendingCommand();
-    UiTest::TearDown();
-  }
-
   // Opens the panel with the field's starting text, runs the field while
   // the script plays and answers its result. Whatever the way out, the
   // mouse buttons are up, the key text is empty and the field shows the

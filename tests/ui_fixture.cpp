@@ -11,15 +11,20 @@
 #include "graphics/screen.h"
 #include "graphics/screen_mode.h"
 #include "input/cursor.h"
+#include "input/keyboard_handler.h"
 #include "input/input_state_writers.h"
 #include "input/mouse_state.h"
+#include "input/timer_ticks.h"
 #include "picture/free_slots.h"
 #include "picture/picture_display.h"
+#include "platform/host/host_input.h"
 #include "platform/video.h"
 #include "settings/run_flags.h"
 #include "settings/settings_file.h"
 #include "tests/issue_fixture.h"
 #include "tests/lbm_fixture.h"
+#include "tests/tick_script.h"
+#include "ui/bottom_bar.h"
 #include "ui/background_picture.h"
 #include "ui/contents_screen.h"
 #include "ui/position_bar.h"
@@ -160,6 +165,30 @@ void UiTest::ShowArticlePage(int section, int page) {
   WritableUi().ListPage = static_cast<int16_t>(page);
   DrawHeadLine();
   DrawArticleList();
+}
+
+void PanelTest::SetUp() {
+  UiTest::SetUp();
+  StartPanelInput();
+}
+
+void PanelTest::StartPanelInput() {
+  ShowContentsScreen();
+  EnableAllButtons();
+  InstallKeyboardHandler();
+  InitMouse();
+  InstallTickHandler();
+}
+
+void PanelTest::TearDown() {
+  testing_support::StopPlaying();
+  platform::host::HostMouseButtons(0);
+  PollMouse();
+  RemoveTickHandler();
+  RemoveKeyboardHandler();
+  WritableMouse().PollActive = true;
+  ClearPendingCommand();
+  UiTest::TearDown();
 }
 
 }  // namespace ui_testing

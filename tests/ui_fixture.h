@@ -53,4 +53,16 @@ class UiTest : public content_testing::ContentLoadTest {
   void ShowArticlePage(int section, int page);
 };
 
+// A panel's test: the contents screen shown with every button enabled, and
+// the keyboard handler, the mouse and the tick in place, for input played
+// on the ticks (tests/tick_script.h); TearDown takes them away again with
+// no button left down and no command pending.
+class PanelTest : public UiTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  // What SetUp does after loading the issue, for a test that loads another.
+  void StartPanelInput();
+};
+
 }  // namespace ui_testing

@@ -90,5 +90,8 @@ void OpenSearchResults(const std::string& text) {
   ui.lastSearchText = text;
   ui.CurrentSection = static_cast<int16_t>(Header().Sections.size() + 1);
   ui.ListPage = 1;
+  // With the focus left on the section list, the idle refresh would open
+  // the highlighted section at once in place of the results.
+  ui.Focus = ListFocus::ArticleList;
   SelectArticleRow(1, kDown);
 }

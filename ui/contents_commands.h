@@ -37,6 +37,6 @@ bool TurnListPage();
 void OpenSection(int16_t section);
 
 // The issue-wide search found `text`: its results, section S + 1, are shown
-// at their first page, and the list keeps to them (lastSearchText) until
-// another section is opened.
+// at their first page with the focus on their first title, and the list
+// keeps to them (lastSearchText) until another section is opened.
 void OpenSearchResults(const std::string& text);
