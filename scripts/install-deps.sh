@@ -8,6 +8,8 @@ packages=(
   libsdl2-dev libpng-dev libopenmpt-dev libcdio-dev libchafa-dev libtermkey-dev
   libgtest-dev libbenchmark-dev libsdl2-image-dev
   libhyphen-dev hyphen-hu
+  # The benchmarks only: the peer the search's matching core is measured against.
+  ripgrep
 )
 
 missing=()

@@ -9,6 +9,6 @@ size_t ScanAvx2(const uint8_t* bytes, size_t size, const ScanPattern& pattern, s
   auto topBits = [](auto v) -> uint64_t {
     return static_cast<uint32_t>(_mm256_movemask_epi8(reinterpret_cast<__m256i>(v)));
   };
-  return BlockScan<VectorLanes<32, decltype(topBits)>>::Find(bytes, size, pattern, from);
+  return VectorScan<32, decltype(topBits)>::Find(bytes, size, pattern, from);
 }
 #endif

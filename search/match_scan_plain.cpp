@@ -1,18 +1,14 @@
 // The scan one position at a time, for short spans and for processors
-// without a vector filter.
+// without a vector scan.
 #include "search/match_scan.h"
 
-namespace {
-
-struct ByteLanes {
-  using Vector = uint8_t;
-  static constexpr size_t kWidth = 1;
-  static Vector Splat(uint8_t byte) { return byte; }
-  static uint64_t EitherAt(const uint8_t* at, Vector x, Vector y) { return *at == x || *at == y; }
-};
-
-}  // namespace
-
 size_t ScanPlain(const uint8_t* bytes, size_t size, const ScanPattern& pattern, size_t from) {
-  return BlockScan<ByteLanes>::Find(bytes, size, pattern, from);
+  const size_t m = pattern.length;
+  if (m == 0 || m > size) return kNoMatch;
+  for (size_t p = from; p <= size - m; ++p) {
+    size_t i = 0;
+    while (i < m && (bytes[p + i] == pattern.upper[i] || bytes[p + i] == pattern.lower[i])) ++i;
+    if (i == m) return p;
+  }
+  return kNoMatch;
 }

@@ -8,6 +8,6 @@ size_t ScanSse2(const uint8_t* bytes, size_t size, const ScanPattern& pattern, s
   auto topBits = [](auto v) -> uint64_t {
     return static_cast<uint32_t>(_mm_movemask_epi8(reinterpret_cast<__m128i>(v)));
   };
-  return BlockScan<VectorLanes<16, decltype(topBits)>>::Find(bytes, size, pattern, from);
+  return VectorScan<16, decltype(topBits)>::Find(bytes, size, pattern, from);
 }
 #endif

@@ -78,17 +78,17 @@ TEST(TextMatchTest, FollowsTheCaseTablesInPlainAndStoredBytes) {
       {"lower finds mixed", "hogy", "azt hOgY", 4},
       {"lower finds lower", "hogy", "azt hogy", 4},
       {"upper finds lower", "HOGY", "azt hogy", 4},
-      {"\xA0 finds \x8F", "\xA0gy", "x \x8Fgy", 2},
-      {"\x93 finds \x93", "t\x93", "a t\x93", 2},
-      {"\x93 finds \xA7", "t\x93", "a T\xA7", 2},
-      {"\xA7 finds \xA7", "T\xA7", "a t\xA7", 2},
-      {"\xA7 misses \x93", "T\xA7", "a T\x93", kNoMatch},
-      {"\x96 finds \x98", "\x96z", "\x98Z", 0},
-      {"\x98 misses \x96", "\x98z", "\x96z", kNoMatch},
-      {"\xA3 finds \xA3", "\xA3t", "\xA3T", 0},
-      {"\xA3 misses \x97", "\xA3t", "\x97t", kNoMatch},
-      {"\x97 misses \xA3", "\x97t", "\xA3t", kNoMatch},
-      {"\x97 finds \x97", "\x97t", "\x97t", 0},
+      {"a acute finds its capital", "\xA0gy", "x \x8Fgy", 2},
+      {"o double acute finds itself", "t\x93", "a t\x93", 2},
+      {"o double acute finds its capital", "t\x93", "a T\xA7", 2},
+      {"capital O double acute finds itself", "T\xA7", "a t\xA7", 2},
+      {"capital O double acute misses the small one", "T\xA7", "a T\x93", kNoMatch},
+      {"u double acute finds its capital", "\x96z", "\x98Z", 0},
+      {"capital U double acute misses the small one", "\x98z", "\x96z", kNoMatch},
+      {"u acute finds itself", "\xA3t", "\xA3T", 0},
+      {"u acute misses the capital, which no table links", "\xA3t", "\x97t", kNoMatch},
+      {"capital U acute misses the small one", "\x97t", "\xA3t", kNoMatch},
+      {"capital U acute finds itself", "\x97t", "\x97t", 0},
       // Bytes one bit 0x20 apart are not case pairs unless they are letters.
       {"{ misses [", "{a", "[a", kNoMatch},
       {"@ misses `", "@", "`", kNoMatch},
@@ -97,22 +97,22 @@ TEST(TextMatchTest, FollowsTheCaseTablesInPlainAndStoredBytes) {
       {"command byte misses _", "\x7F", "_", kNoMatch},
       {"digits only themselves", "1", "\x11", kNoMatch},
       {"command found literally", "\x7FN", "ab\x7Fn", 2},
-      {"justify prefix literally",
-       "\x9D"
-       "0",
-       "x\x9D"
-       "0",
-       1},
+      {"justify prefix literally", "\x9D!", "x\x9D!", 1},
       {"justify prefix misses its neighbour", "\x9D", "\xBD", kNoMatch},
       {"line end literally", "a\r\nb", "xA\r\nB", 1},
   };
-  for (bool stored : {false, true})
-    for (const Case& c : cases) {
-      const Bytes plain = BytesOf(c.text);
-      const Bytes text = stored ? Scrambled(plain) : plain;
-      EXPECT_EQ(FindMatch(text, PatternOf(c.typed, stored)), c.expected)
-          << c.what << (stored ? ", stored" : ", plain");
-    }
+  // Behind 100 spaces the text lies in the vector blocks.
+  for (size_t lead : {0, 100})
+    for (bool stored : {false, true})
+      for (const NamedFinder& finder : Finders())
+        for (const Case& c : cases) {
+          const Bytes plain = BytesOf(std::string(lead, ' ') + c.text);
+          const Bytes text = stored ? Scrambled(plain) : plain;
+          const size_t expected = c.expected == kNoMatch ? kNoMatch : lead + c.expected;
+          EXPECT_EQ(finder.find(text, PatternOf(c.typed, stored), 0), expected)
+              << c.what << (stored ? ", stored, " : ", plain, ") << finder.name << ", after "
+              << lead;
+        }
 }
 
 TEST(TextMatchTest, MatchesOnlyWhollyInsideTheSpanFromTheStart) {
