@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 #include "content/content_writer.h"
@@ -92,4 +94,24 @@ bool InstallBenchIssue(const IssueContents& contents, const std::string& name, s
   file.Close();
   platform::SetIssueFilePath(path);
   return true;
+}
+
+const char* DemoIssuePath() {
+#ifdef TAVIRON_DEMO_ISSUE
+  return TAVIRON_DEMO_ISSUE;
+#else
+  return "";
+#endif
+}
+
+bool ReadDemoIssue(IssueContents& contents, std::string& error) {
+  std::ifstream in(DemoIssuePath(), std::ios::binary);
+  const std::vector<uint8_t> issue{std::istreambuf_iterator<char>(in), {}};
+  if (issue.empty()) {
+    error = "the demo issue is not built";
+    return false;
+  }
+  if (ReadIssueContents(issue, contents, error)) return true;
+  error = "the demo issue does not read back: " + error;
+  return false;
 }

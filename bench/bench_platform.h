@@ -22,3 +22,9 @@ IssueContents OneSectionBenchIssue();
 // Writes contents as a bare issue file <BenchFolder>/<name> and makes it the
 // issue the reader opens; false with a message when it cannot.
 bool InstallBenchIssue(const IssueContents& contents, const std::string& name, std::string& error);
+
+// The demo issue the build made; empty when it was not built.
+const char* DemoIssuePath();
+// The demo issue's contents; false with the reason when it is not built or
+// does not read back.
+bool ReadDemoIssue(IssueContents& contents, std::string& error);

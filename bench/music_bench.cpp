@@ -4,7 +4,6 @@
 // start of the largest demo module, as PlayModule does them.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -17,12 +16,6 @@
 
 namespace {
 
-#ifdef TAVIRON_DEMO_ISSUE
-constexpr const char* kDemoIssue = TAVIRON_DEMO_ISSUE;
-#else
-constexpr const char* kDemoIssue = "";
-#endif
-
 constexpr int kRate = 44100;
 constexpr int kBlockFrames = 512;
 constexpr int kFirstModuleFile = 25;
@@ -31,11 +24,9 @@ constexpr int kFirstModuleFile = 25;
 const std::vector<std::vector<uint8_t>>& DemoModules() {
   static std::vector<std::vector<uint8_t>> modules = [] {
     std::vector<std::vector<uint8_t>> found;
-    std::ifstream file(kDemoIssue, std::ios::binary);
-    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
     IssueContents contents;
     std::string error;
-    if (bytes.empty() || !ReadIssueContents(bytes, contents, error)) return found;
+    if (!ReadDemoIssue(contents, error)) return found;
     for (int n = 0; n < 3; ++n) found.push_back(contents.files[kFirstModuleFile - 1 + n]);
     return found;
   }();

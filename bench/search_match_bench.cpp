@@ -23,10 +23,6 @@
 
 namespace {
 
-#ifndef TAVIRON_DEMO_ISSUE
-#define TAVIRON_DEMO_ISSUE ""
-#endif
-
 constexpr size_t kTextBytes = size_t{64} << 20;
 constexpr int kRunsPerIteration = 5;
 
@@ -50,14 +46,8 @@ const Texts* DemoTexts(std::string& error) {
   static bool loaded = false;
   if (!loaded) {
     loaded = true;
-    std::ifstream in(TAVIRON_DEMO_ISSUE, std::ios::binary);
-    const std::vector<uint8_t> issue{std::istreambuf_iterator<char>(in), {}};
     IssueContents contents;
-    if (issue.empty()) {
-      loadError = "the demo issue is not built";
-    } else if (!ReadIssueContents(issue, contents, loadError)) {
-      loadError = "the demo issue does not read back: " + loadError;
-    } else {
+    if (ReadDemoIssue(contents, loadError)) {
       std::vector<uint8_t> plain;
       while (plain.size() < kTextBytes)
         for (const std::vector<uint8_t>& text : contents.texts)

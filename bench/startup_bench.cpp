@@ -23,12 +23,6 @@
 
 namespace {
 
-#ifdef TAVIRON_DEMO_ISSUE
-constexpr const char* kDemoIssue = TAVIRON_DEMO_ISSUE;
-#else
-constexpr const char* kDemoIssue = "";
-#endif
-
 // A copy of the demo issue with a settings file beside it (no sound card),
 // so that the setup program does not run; false when there is no demo issue.
 bool PrepareDemoIssue() {
@@ -36,10 +30,11 @@ bool PrepareDemoIssue() {
   if (ready) return ready > 0;
   ready = -1;
   std::error_code error;
-  if (!*kDemoIssue || !std::filesystem::is_regular_file(kDemoIssue, error)) return false;
+  const char* demoIssue = DemoIssuePath();
+  if (!*demoIssue || !std::filesystem::is_regular_file(demoIssue, error)) return false;
   const std::string dir = BenchFolder() + "demo/";
   std::filesystem::create_directories(dir);
-  std::filesystem::copy_file(kDemoIssue, dir + "taviron4",
+  std::filesystem::copy_file(demoIssue, dir + "taviron4",
                              std::filesystem::copy_options::overwrite_existing);
   WritableSettings() = Settings{};
   WritableSettings().Sound_Device_Number = 4;
