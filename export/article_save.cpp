@@ -2,4 +2,4 @@
 
 #include "ui/not_available.h"
 
-void SaveArticle() { ShowNotAvailable(); }
+void SaveArticle(bool) { ShowNotAvailable(); }

@@ -20,10 +20,6 @@ constexpr uint32_t kCopyBlockBytes = 64000;
 constexpr uint8_t kErrorColour = 68;
 constexpr uint8_t kSavedColour = 184;
 
-void CheckFile(int error) {
-  if (error != platform::kFileOk) platform::IoErrorStop(error);
-}
-
 void RefuseMissingFile(std::string_view number) {
   MessageBox("Nincs ilyen file az \xA3js\xA0gban: " + std::string(number), kErrorColour);
 }
@@ -44,19 +40,25 @@ bool ExtractFile(uint16_t file, std::string_view name) {
 
   SaveTextWindow();
   platform::File issue;
-  platform::File output;
-  CheckFile(issue.OpenRead(platform::IssueFilePath()));
-  CheckFile(output.Create(DiskFileName(name)));
-  CheckFile(issue.Seek(stored.position));
+  platform::ReplacingFile output;
+  // A failed copy leaves an older file of that name as it was.
+  auto check = [&output](int error) {
+    if (error == platform::kFileOk) return;
+    output.Abandon();
+    platform::IoErrorStop(error);
+  };
+  check(issue.OpenRead(platform::IssueFilePath()));
+  check(output.Create(DiskFileName(name)));
+  check(issue.Seek(stored.position));
   std::span<uint8_t> buffer = WorkBuffer();
   while (size > 0) {
     const uint32_t block = std::min(size, kCopyBlockBytes);
-    CheckFile(issue.ReadExact(buffer.data(), block));
-    CheckFile(output.Write(buffer.data(), block));
+    check(issue.ReadExact(buffer.data(), block));
+    check(output.Write(buffer.data(), block));
     size -= block;
   }
-  CheckFile(output.Close());
-  CheckFile(issue.Close());
+  check(output.Commit());
+  check(issue.Close());
   RestoreTextWindow();
   return true;
 }

@@ -39,7 +39,7 @@ void InstallLayerHooks() {
       .musicPanel = &MusicCDPanel,
       .optionsScreen = &OptionsScreen,
       .findInArticle = &FindInArticle,
-      .saveArticle = &SaveArticle,
+      .saveArticle = [] { SaveArticle(false); },
       .extractFileLink = &ExtractFileLink,
       .saveReadingState = &SaveReadingState,
   });

@@ -159,7 +159,7 @@ void ServeArticleList(std::string& key) {
   if (Ui().PendingCommand == kCommandSave || IsKey(key, 'm')) {
     ClearPendingCommand();
     LoadText(article, CurrentSettings().Article_Save_Format == 1, true);
-    SaveArticle();
+    SaveArticle(true);
   } else if (key == kEnterKey) {
     SetSaveMode(false);
     ViewArticle(article, {});

@@ -44,11 +44,50 @@ class File {
   int Write(const void* buffer, uint32_t count);
   int Seek(uint32_t position);
   int Size(uint32_t& size);
+  // Cuts the file to length bytes.
+  int Truncate(uint32_t length);
+  // The bytes written so far reach the disk.
+  int Sync();
   int Close();
 
  private:
   int fd_ = -1;
 };
+
+// A file that takes the place of `path` only once it is complete: the
+// bytes go to a temporary file in the same directory, which Commit renames
+// over path. Until then path keeps what it held; a ReplacingFile destroyed
+// or abandoned before Commit removes its temporary file. A replaced file
+// keeps its permissions; a new one gets those the umask allows.
+class ReplacingFile {
+ public:
+  ReplacingFile() = default;
+  ReplacingFile(const ReplacingFile&) = delete;
+  ReplacingFile& operator=(const ReplacingFile&) = delete;
+  ~ReplacingFile();  // abandons
+
+  int Create(const std::string& path);
+  int Write(const void* buffer, uint32_t count);
+  // Flushes, closes and renames the temporary file over path.
+  int Commit();
+  // Removes the temporary file; path is left as it was.
+  void Abandon();
+
+ private:
+  File file_;
+  std::string path_;
+  std::string temporary_;
+};
+
+// Appends count bytes to path (created when missing) in one write. When
+// the write fails the file is cut back to the length it had, so the lines
+// already in it stay whole.
+int AppendWhole(const std::string& path, const void* bytes, uint32_t count);
+
+// The free space writes of this run may take, as on a nearly full disk
+// (--disk-free N): a write beyond it fails with 160 after filling what is
+// left. Negative: no limit (the default). For tests as well.
+void LimitDiskSpace(int64_t bytes);
 
 bool FileExists(const std::string& path);
 int RemoveFile(const std::string& path);

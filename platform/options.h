@@ -24,6 +24,7 @@ struct Options {
   std::string termGraphics;      // --term-graphics=MODE; empty: TAVIRON_TERM_GRAPHICS, else auto
   std::string audioOut;          // --audio-out FILE.wav: everything played, written there
   bool audioPresent = true;      // --no-audio: no audio device can be opened
+  int64_t diskFree = -1;         // --disk-free N: bytes writes may take; -1: no limit
   std::string cdPath;            // --cd PATH: a CD-ROM drive or a disc image; "none": no
                                  // drive; empty: the first drive the host reports
   // Not options of the command line: in-process tests keep the run going

@@ -236,10 +236,17 @@ TEST_F(ExtractFileTest, NumbersThatNameNoFileAreRefused) {
   EXPECT_EQ(Tree(), before);
 }
 
-TEST_F(ExtractFileTest, AFullDiskEndsThroughTheIoErrorStop) {
-  fs::create_symlink("/dev/full", "FULL.DAT");
-  EXPECT_EQ(testing_support::RunUntilExit([] { ExtractFile(kTwoBlockFile, "FULL.DAT"); }), 0);
+// The disk fills in the middle of the first block: the stop reports it, and
+// the older file of that name is still whole, with no half copy beside it.
+TEST_F(ExtractFileTest, AFullDiskEndsThroughTheIoErrorStopAndKeepsTheOlderFile) {
+  testing_support::WriteFile("FULL.DAT", "the older file");
+  platform::LimitDiskSpace(40000);
+  const auto ended = testing_support::RunUntilExit([] { ExtractFile(kTwoBlockFile, "FULL.DAT"); });
+  platform::LimitDiskSpace(-1);
+  EXPECT_EQ(ended, 0);
   EXPECT_NE(platform::ConsoleText().find("160"), std::string::npos) << platform::ConsoleText();
+  EXPECT_EQ(testing_support::ReadFile("FULL.DAT"), "the older file");
+  EXPECT_EQ(Tree(), (std::set<std::string>{"work", "work/sub", "work/FULL.DAT"}));
 }
 
 }  // namespace

@@ -49,7 +49,19 @@ int OpenError(const std::string& path, int error) {
   return DosError(error, kAccessDenied);
 }
 
+// What writes may still take (LimitDiskSpace); negative: no limit.
+int64_t diskFree = -1;
+
+// The mode a new file gets: rw for all, less the umask.
+mode_t NewFileMode() {
+  const mode_t mask = umask(0);
+  umask(mask);
+  return 0666 & ~mask;
+}
+
 }  // namespace
+
+void LimitDiskSpace(int64_t bytes) { diskFree = bytes; }
 
 File::File(File&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
 
@@ -115,15 +127,18 @@ int File::Write(const void* buffer, uint32_t count) {
   if (fd_ < 0) return kFileNotOpen;
   const auto* in = static_cast<const char*>(buffer);
   uint32_t done = 0;
-  while (done < count) {
-    ssize_t n = write(fd_, in + done, count - done);
+  uint32_t allowed = count;
+  if (diskFree >= 0 && diskFree < count) allowed = static_cast<uint32_t>(diskFree);
+  if (diskFree >= 0) diskFree -= allowed;
+  while (done < allowed) {
+    ssize_t n = write(fd_, in + done, allowed - done);
     if (n < 0) {
       if (errno == EINTR) continue;
       return DosError(errno, kWriteError);
     }
     done += static_cast<uint32_t>(n);
   }
-  return kFileOk;
+  return allowed < count ? kDeviceWriteFault : kFileOk;
 }
 
 int File::Seek(uint32_t position) {
@@ -142,11 +157,79 @@ int File::Size(uint32_t& size) {
   return kFileOk;
 }
 
+int File::Truncate(uint32_t length) {
+  if (fd_ < 0) return kFileNotOpen;
+  return ftruncate(fd_, static_cast<off_t>(length)) == 0 ? kFileOk : DosError(errno, kWriteError);
+}
+
+int File::Sync() {
+  if (fd_ < 0) return kFileNotOpen;
+  return fsync(fd_) == 0 ? kFileOk : DosError(errno, kWriteError);
+}
+
 int File::Close() {
   if (fd_ < 0) return kFileOk;
   int result = close(fd_);
   fd_ = -1;
   return result == 0 ? kFileOk : DosError(errno, kWriteError);
+}
+
+ReplacingFile::~ReplacingFile() { Abandon(); }
+
+int ReplacingFile::Create(const std::string& path) {
+  Abandon();
+  const size_t slash = path.rfind(kPathSeparator);
+  const std::string directory = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  std::string pattern = directory + "." + name + ".XXXXXX";
+  const int fd = mkostemp(pattern.data(), O_CLOEXEC);
+  if (fd < 0) return OpenError(path, errno);
+  struct stat existing{};
+  const mode_t mode = stat(path.c_str(), &existing) == 0 ? existing.st_mode & 07777 : NewFileMode();
+  fchmod(fd, mode);
+  close(fd);
+  temporary_ = pattern;
+  path_ = path;
+  const int error = file_.OpenAppend(temporary_);
+  if (error != kFileOk) Abandon();
+  return error;
+}
+
+int ReplacingFile::Write(const void* buffer, uint32_t count) { return file_.Write(buffer, count); }
+
+int ReplacingFile::Commit() {
+  if (temporary_.empty()) return kFileNotOpen;
+  int error = file_.Sync();
+  if (error == kFileOk) error = file_.Close();
+  if (error == kFileOk && rename(temporary_.c_str(), path_.c_str()) != 0)
+    error = OpenError(path_, errno);
+  if (error != kFileOk) {
+    Abandon();
+    return error;
+  }
+  temporary_.clear();
+  return kFileOk;
+}
+
+void ReplacingFile::Abandon() {
+  file_.Close();
+  if (!temporary_.empty()) unlink(temporary_.c_str());
+  temporary_.clear();
+}
+
+int AppendWhole(const std::string& path, const void* bytes, uint32_t count) {
+  File file;
+  int error = file.OpenAppend(path);
+  if (error != kFileOk) return error;
+  uint32_t length = 0;
+  error = file.Size(length);
+  if (error == kFileOk) error = file.Write(bytes, count);
+  if (error != kFileOk) {
+    // Should the cut fail too, the write's error is still the one to report.
+    file.Truncate(length);
+    return error;
+  }
+  return file.Close();
 }
 
 bool FileExists(const std::string& path) {

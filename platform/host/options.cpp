@@ -1,11 +1,13 @@
 #include "platform/options.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string_view>
 
 #include "platform/audio.h"
+#include "platform/files.h"
 #include "platform/host/audio_capture.h"
 #include "platform/host/backend.h"
 #include "platform/host/cd_drive.h"
@@ -51,6 +53,8 @@ constexpr const char* kHelp =
     "  --cd PATH         the CD-ROM drive: a device such as /dev/sr0, or a disc\n"
     "                    image (cue/bin, cdrdao toc, nrg); none: no drive\n"
     "                    (default: the first drive the system reports)\n"
+    "  --disk-free N     let writes take only N more bytes, as on a nearly full\n"
+    "                    disk (a save then fails and keeps the older file)\n"
     "  --help            show this text\n"
     "  --version         show the version\n"
     "\n"
@@ -157,6 +161,9 @@ ParseResult ParseOptions(int argc, char** argv, Options& options,
       const char* text = value("--cd");
       if (!text) return ParseResult::ExitError;
       options.cdPath = text;
+    } else if (arg == "--disk-free") {
+      if (!number("--disk-free", 0, UINT32_MAX, n)) return ParseResult::ExitError;
+      options.diskFree = n;
     } else if (arg == "--max-ticks") {
       if (!number("--max-ticks", 1, 100000000, options.maxTicks)) return ParseResult::ExitError;
     } else {
@@ -169,6 +176,7 @@ ParseResult ParseOptions(int argc, char** argv, Options& options,
 
 bool StartPlatform(const Options& options) {
   active = options;
+  LimitDiskSpace(options.diskFree);
   host::video.frame.assign(kFrameBufferBytes, 0);
   host::video.bigMemory = options.bigVideo;
   host::LoadDefaultTextColours();
