@@ -401,13 +401,17 @@ void SetSoundSwitchesFromOutputMode() {
   }
 }
 
-void SaveSettings() {
+bool SaveSettings() {
   SetSoundSwitchesFromOutputMode();
-  platform::File file;
-  if (file.Create(SettingsFilePath()) != platform::kFileOk) return;
+  platform::ReplacingFile file;
+  if (file.Create(SettingsFilePath()) != platform::kFileOk) return false;
   std::string text;
   for (const std::string& line : FileLines(settings)) text += line + "\r\n";
-  if (int error = file.Write(text.data(), static_cast<uint32_t>(text.size())))
+  int error = file.Write(text.data(), static_cast<uint32_t>(text.size()));
+  if (error == platform::kFileOk) error = file.Commit();
+  if (error != platform::kFileOk) {
+    file.Abandon();
     platform::IoErrorStop(error);
-  if (int error = file.Close()) platform::IoErrorStop(error);
+  }
+  return true;
 }

@@ -81,5 +81,8 @@ bool LoadSettings();
 void SetSoundSwitchesFromOutputMode();
 
 // Writes the whole file from settings, the two sound switches taken from
-// outputMode first. A file that cannot be created is silently not written.
-void SaveSettings();
+// outputMode first. The new file takes the old one's place only when it is
+// complete: a failed write keeps the old file, then the I/O error stop
+// follows. False when the file cannot be created (a folder that cannot be
+// written): nothing is written, and the caller tells the reader.
+bool SaveSettings();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/console.h"
+#include "platform/files.h"
 #include "settings/settings_state_writers.h"
 #include "tests/settings_fixture.h"
 #include "tests/test_platform.h"
@@ -391,18 +392,25 @@ TEST_F(SettingsFileTest, TheSavedFileHasItsFieldWidthsAndComments) {
   EXPECT_NE(text.find("\r\nSound_Device_Port=65535          ; Hangk"), std::string::npos);
 }
 
-TEST_F(SettingsFileTest, AFileThatCannotBeCreatedIsSilentlyNotWritten) {
+TEST_F(SettingsFileTest, AFileThatCannotBeCreatedIsNotWrittenAndSaysSo) {
   SetProgramDirectory(dir + "missing/");
   ScribbleScreen();
-  EXPECT_EQ(RunUntilExit([] { SaveSettings(); }), std::nullopt);
+  bool saved = true;
+  EXPECT_EQ(RunUntilExit([&saved] { saved = SaveSettings(); }), std::nullopt);
+  EXPECT_FALSE(saved);
   EXPECT_FALSE(std::filesystem::exists(dir + "missing"));
   EXPECT_EQ(RowBytes(1), std::string(80, '#'));
 }
 
+// A full disk stops the run and keeps the settings the file held.
 TEST_F(SettingsFileTest, ReadAndWriteErrorsEndThroughTheIoErrorStop) {
-  std::filesystem::create_symlink("/dev/full", FilePath());
+  WriteSettings(ValidLines());
+  const std::string before = ReadFile(FilePath());
+  platform::LimitDiskSpace(100);
   EXPECT_EQ(RunUntilExit([] { SaveSettings(); }), 0);
+  platform::LimitDiskSpace(-1);
   EXPECT_NE(platform::ConsoleText().find("160"), std::string::npos);
+  EXPECT_EQ(ReadFile(FilePath()), before);
 
   std::filesystem::remove(FilePath());
   std::filesystem::create_symlink("/proc/self/mem", FilePath());  // unreadable at offset 0
