@@ -2,21 +2,17 @@
 
 #include <algorithm>
 #include <optional>
-#include <span>
 #include <string>
 
 #include "article/markup.h"
-#include "article/text_window.h"
 #include "content/content_block.h"
-#include "content/shared_buffers.h"
 #include "export/disk_file_name.h"
-#include "platform/exit.h"
-#include "platform/files.h"
+#include "export/issue_copy.h"
+#include "export/saved_names.h"
 #include "ui/message_box.h"
 
 namespace {
 
-constexpr uint32_t kCopyBlockBytes = 64000;
 constexpr uint8_t kErrorColour = 68;
 constexpr uint8_t kSavedColour = 184;
 
@@ -32,34 +28,8 @@ bool ExtractFile(uint16_t file, std::string_view name) {
     RefuseMissingFile(std::to_string(file));
     return false;
   }
-  if (!SafeFileName(name)) {
-    MessageBox("A file neve nem megengedett: \"" + std::string(name) + "\"", kErrorColour);
-    return false;
-  }
-  uint32_t size = stored.length;
-
-  SaveTextWindow();
-  platform::File issue;
-  platform::ReplacingFile output;
-  // A failed copy leaves an older file of that name as it was.
-  auto check = [&output](int error) {
-    if (error == platform::kFileOk) return;
-    output.Abandon();
-    platform::IoErrorStop(error);
-  };
-  check(issue.OpenRead(platform::IssueFilePath()));
-  check(output.Create(DiskFileName(name)));
-  check(issue.Seek(stored.position));
-  std::span<uint8_t> buffer = WorkBuffer();
-  while (size > 0) {
-    const uint32_t block = std::min(size, kCopyBlockBytes);
-    check(issue.ReadExact(buffer.data(), block));
-    check(output.Write(buffer.data(), block));
-    size -= block;
-  }
-  check(output.Commit());
-  check(issue.Close());
-  RestoreTextWindow();
+  if (!SavedNameAllowed(name)) return false;
+  CopyIssueRange(stored, DiskFileName(name), false);
   return true;
 }
 

@@ -12,24 +12,18 @@
 #include <vector>
 
 #include "article/text_window.h"
-#include "content/content_block.h"
 #include "export/extract_file.h"
-#include "graphics/screen.h"
-#include "input/cursor.h"
-#include "input/keyboard_handler.h"
-#include "input/timer_ticks.h"
 #include "platform/console.h"
 #include "platform/files.h"
-#include "platform/host/host_input.h"
-#include "platform/video.h"
-#include "tests/article_fixture.h"
+#include "tests/export_fixture.h"
+#include "tests/issue_fixture.h"
 #include "tests/test_platform.h"
-#include "ui/message_box.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using Bytes = std::vector<uint8_t>;
+using export_testing::AsString;
+using export_testing::Bytes;
 
 constexpr uint16_t kNotesFile = 7;
 constexpr uint16_t kEmptyFile = 8;
@@ -46,49 +40,13 @@ Bytes Filled(size_t count, uint32_t seed) {
   return bytes;
 }
 
-std::string AsString(const Bytes& bytes) { return {bytes.begin(), bytes.end()}; }
-
 // A link target saving a file: 0xFB, then digits and name.
 std::string SaveTarget(const std::string& rest) { return '\xFB' + rest; }
 
-class ExtractFileTest : public article_testing::ArticleTest {
+class ExtractFileTest : public export_testing::SaveTest {
  protected:
-  static inline int ticks = 0;
-  static inline int pressAt = 0;
-  static inline int quietUntil = 0;
-  static inline bool answering = false;
-  static inline std::vector<Bytes> boxes;  // lines 234-265 of every box shown
-
-  static bool BoxVisible() {
-    const uint8_t* line = platform::FrameBuffer() + (DisplayStartLine() + 234) * 640;
-    for (int x = 0; x < 640; ++x)
-      if (line[x] == 131) return true;
-    return false;
-  }
-
-  // Takes a picture of each box once it is there and answers it with a key
-  // (a key also comes after a while without a box, so nothing can hang). A
-  // box stays until answered, so a few ticks without looking after the
-  // answer cannot miss the next one.
-  static void AnswerBoxes() {
-    ++ticks;
-    if (!answering && ticks > quietUntil && BoxVisible()) {
-      const uint8_t* top = platform::FrameBuffer() + (DisplayStartLine() + 234) * 640;
-      boxes.emplace_back(top, top + 32 * 640);
-      answering = true;
-      pressAt = ticks + 1;
-    }
-    if (ticks >= pressAt + 300) pressAt = ticks;
-    if (ticks == pressAt) platform::host::HostKey(0x1C, false, true);
-    if (ticks == pressAt + 2) {
-      platform::host::HostKey(0x1C, false, false);
-      answering = false;
-      quietUntil = ticks + 3;
-    }
-  }
-
   void SetUp() override {
-    ArticleTest::SetUp();
+    SaveTest::SetUp();
     IssueContents contents = testing_support::SmallIssue();
     articleText = article_testing::NumberedLines(4000);
     contents.texts[0].assign(articleText.begin(), articleText.end());
@@ -97,59 +55,11 @@ class ExtractFileTest : public article_testing::ArticleTest {
     contents.files[kOneBlockFile - 1] = Filled(64000, 1);
     contents.files[kTwoBlockFile - 1] = Filled(64001, 2);
     embedded = contents.files;
-    ASSERT_EQ(Load(testing_support::BareIssueBytes(contents)), std::nullopt);
-    LoadText(1, true, true);
-    InitGraphics(1);
-
-    InstallKeyboardHandler();
-    ResetTickCount();
-    InstallTickHandler();
-    ticks = pressAt = quietUntil = 0;
-    answering = false;
-    boxes.clear();
-    SetTickWork(AnswerBoxes);
-
-    ASSERT_EQ(platform::CurrentDirectory(startDirectory), 0);
-    root = testing_support::MakeTempDir();
-    fs::create_directories(root + "work/sub");
-    ASSERT_EQ(platform::ChangeDirectory(root + "work"), 0);
-  }
-
-  void TearDown() override {
-    platform::ChangeDirectory(startDirectory);
-    fs::remove_all(root);
-    SetTickWork(nullptr);
-    RemoveTickHandler();
-    RemoveKeyboardHandler();
-    if (platform::InGraphicsMode()) HideCursor();
-    ArticleTest::TearDown();
-  }
-
-  // Everything under the temporary root, as relative paths.
-  std::set<std::string> Tree() const {
-    std::set<std::string> paths;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root))
-      paths.insert(fs::relative(entry.path(), root).string());
-    return paths;
-  }
-
-  // Expects exactly one box since the last check, looking as MessageBox
-  // draws text in colour.
-  void ExpectBox(const std::string& text, uint8_t colour, const std::string& what) {
-    ASSERT_EQ(boxes.size(), 1u) << what;
-    const Bytes shown = boxes[0];
-    boxes.clear();
-    MessageBox(text, colour);
-    ASSERT_EQ(boxes.size(), 1u) << what;
-    EXPECT_TRUE(boxes[0] == shown)
-        << what << ": not the box of \"" << platform::Cp437ToUtf8(text) << "\"";
-    boxes.clear();
+    Start(contents);
   }
 
   std::string articleText;
   std::vector<Bytes> embedded;
-  std::string startDirectory;
-  std::string root;
 };
 
 TEST_F(ExtractFileTest, CopiesTheFileByteForByteAndKeepsTheTextWindow) {
@@ -166,8 +76,7 @@ TEST_F(ExtractFileTest, CopiesTheFileByteForByteAndKeepsTheTextWindow) {
   for (const Case& c : cases) {
     EXPECT_TRUE(ExtractFile(c.file, c.name)) << c.onDisk;
     EXPECT_TRUE(testing_support::ReadFile(c.onDisk) == AsString(embedded[c.file - 1])) << c.onDisk;
-    EXPECT_TRUE(boxes.empty()) << c.onDisk << ": a box after a good copy";
-    boxes.clear();
+    EXPECT_EQ(TakeBoxCount(), 0u) << c.onDisk << ": a box after a good copy";
 
     EXPECT_EQ(CurrentText().Base(), windowBefore.Base()) << c.name;
     EXPECT_EQ(CurrentText().Count(), windowBefore.Count()) << c.name;
