@@ -4,6 +4,7 @@
 // descript.ion; the page and the list stay as they were.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -64,11 +65,15 @@ std::string ClickRow(int row) {
 // The guide's opening view runs up to its second label (its first is on
 // line 1): saved as section 1, a part of the article, with its
 // description; twice, by M and by the Mentés button, the page unchanged.
+// Its lines are those of the whole article (M on the contents screen) up
+// to the box of that label.
 TEST_F(SaveScenario, MInAnArticleSavesTheSectionRead) {
   DemoReader reader(SavingSettings(1));
-  auto run = reader.Run(OpenArticle(2) + Park() + "shot before\nkey m\nwait 5\nshot box\n" +
-                        Keys({"LShift"}) + "wait 5\nshot after\n" + Click("left", 45, 446) +
-                        "wait 5\n" + Keys({"LShift"}) + "wait 5\n" + Park() + "shot again\n");
+  auto run =
+      reader.Run(OpenArticle(2) + Park() + "shot before\nkey m\nwait 5\nshot box\n" +
+                 Keys({"LShift"}) + "wait 5\nshot after\n" + Click("left", 45, 446) + "wait 5\n" +
+                 Keys({"LShift"}) + "wait 5\n" + Park() + "shot again\n" + Keys({"Esc"}) +
+                 "wait 30\n" + Keys({"m"}) + "wait 5\n" + Keys({"LShift"}) + "wait 5\n");
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const Shot before = reader.ShotNamed("before"), box = reader.ShotNamed("box");
   EXPECT_TRUE(ShowsMessage(box, "Az aktu\xA0lis link TXT form\xA0tumba elmentve."));
@@ -76,14 +81,23 @@ TEST_F(SaveScenario, MInAnArticleSavesTheSectionRead) {
       << "the page as it was";
   EXPECT_TRUE(SameRegion(reader.ShotNamed("again"), before, AboveBottomBar()));
 
-  const std::vector<std::string> lines = CrLfLines(ReadFile(reader.Directory() + "taviron1.002"));
+  const std::string dir = reader.Directory();
+  const std::vector<std::string> lines = CrLfLines(ReadFile(dir + "taviron1.002"));
+  const std::vector<std::string> whole = CrLfLines(ReadFile(dir + "taviron4.002"));
   ASSERT_GT(lines.size(), 12u);
+  ASSERT_GT(whole.size(), lines.size());
   EXPECT_EQ(lines[4], "\xBAOlvas\xA2i kalauz" + std::string(26, ' ') + "\xBA");
   EXPECT_EQ(lines[6], "\xBATartom\xA0ny : Linkelt sz\x94vegr\x82sz          \xBA");
   EXPECT_EQ(lines[10], "Olvas\xA2i kalauz");
-  EXPECT_EQ(lines.size(), 10u + 20u) << "lines 1 ... 20, up to the label on line 21";
-  EXPECT_EQ(ReadFile(reader.Directory() + "descript.ion"),
-            "taviron1.002 Olvas\xA2i kalauz\r\ntaviron1.002 Olvas\xA2i kalauz\r\n");
+  const auto firstBox = std::find_if(whole.begin() + 10, whole.end(), [](const std::string& line) {
+    return line.starts_with('\xDA');
+  });
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + 10, lines.end()),
+            std::vector<std::string>(whole.begin() + 10, firstBox))
+      << "the lines up to the next label";
+  const std::string description = "taviron1.002 Olvas\xA2i kalauz\r\n";
+  EXPECT_EQ(ReadFile(dir + "descript.ion"),
+            description + description + "taviron4.002 Olvas\xA2i kalauz\r\n");
 }
 
 // Mentés turns the save mode on: a click on a title saves the whole
