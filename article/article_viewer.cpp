@@ -1,5 +1,6 @@
 #include "article/article_viewer.h"
 
+#include <optional>
 #include <string>
 
 #include "article/article_state_writers.h"
@@ -55,14 +56,17 @@ void ShowPictureArticle(int picture) {
 }
 
 // Answers false when the article was a picture only and is done.
-bool Enter(uint16_t article, const std::string& startLabel) {
+bool Enter(uint16_t article, const std::string& startLabel, std::optional<uint16_t> restoredPage) {
   ClearPopupLevels();
   viewer = {};
   viewer.startLabel = startLabel;
+  viewer.restoredPage = restoredPage;
   ClearKeyText();
   if (!Flags().externalMode && !ArticleLoaded(article)) LoadText(article, true, true);
   StartHistory(article);
   if (int picture = 0; PictureOnlyArticle(CurrentText(), picture)) {
+    // A picture has no page to resume at.
+    if (restoredPage) EndRestoringState();
     ShowPictureArticle(picture);
     return false;
   }
@@ -109,6 +113,15 @@ void Leave() {
   ApplyContentsPalette();
 }
 
+void Read(uint16_t article, const std::string& startLabel, std::optional<uint16_t> restoredPage) {
+  if (!Enter(article, startLabel, restoredPage)) return;
+  while (!viewer.leaving) {
+    if (platform::QuitRequested()) Quit(false);
+    RunViewerTurn();
+  }
+  Leave();
+}
+
 }  // namespace
 
 const ViewerState& Viewer() { return viewer; }
@@ -125,10 +138,9 @@ void UpdateViewerButtons() {
 }
 
 void ViewArticle(uint16_t article, const std::string& startLabel) {
-  if (!Enter(article, startLabel)) return;
-  while (!viewer.leaving) {
-    if (platform::QuitRequested()) Quit(false);
-    RunViewerTurn();
-  }
-  Leave();
+  Read(article, startLabel, std::nullopt);
+}
+
+void ResumeArticle(uint16_t article, const std::string& label, uint16_t page) {
+  Read(article, label, page);
 }

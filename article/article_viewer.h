@@ -10,3 +10,9 @@
 // until the reader leaves; some keys end the program instead. A startLabel
 // (the "/V" command line's, at most 20 characters) is jumped to at once.
 void ViewArticle(uint16_t article, const std::string& startLabel);
+
+// ViewArticle for a saved reading state ("/LOAD"): the article opens at
+// label (empty: its opening view) and there at page, or at page 1 when the
+// section has no such page; the fade-in that the start-up left pending
+// brings that page into view. restoringState ends once it is open.
+void ResumeArticle(uint16_t article, const std::string& label, uint16_t page);

@@ -15,6 +15,7 @@
 #include "input/mouse_state.h"
 #include "input/quit_handler.h"
 #include "picture/page_turn.h"
+#include "settings/run_flags.h"
 #include "ui/background_picture.h"
 #include "ui/bottom_bar.h"
 #include "ui/contents_screen.h"
@@ -27,12 +28,6 @@ ViewerState& viewer = WritableViewer();
 constexpr uint8_t kMessageColour = 154;
 constexpr uint8_t kErrorColour = 68;
 
-uint16_t FindLabel(const std::string& name) {
-  for (uint16_t k = 1; k <= LabelCount() && k < Labels().names.size(); ++k)
-    if (Labels().names[k] == name) return k;
-  return 0;
-}
-
 // "Nem létező cimkére való hivatkozás: "T"", then the fatal end.
 [[noreturn]] void MissingLabel(const std::string& target) {
   UseVisiblePage();
@@ -44,9 +39,20 @@ void WaitLeftRelease() {
   while (Mouse().LeftDown) PollMouse();
 }
 
+// A saved reading state being resumed: the section just opened shows the
+// saved page (page 1 when it has no such page), and the resuming ends.
+void TakeRestoredPage() {
+  if (!viewer.restoredPage) return;
+  const uint16_t page = *viewer.restoredPage;
+  viewer.restoredPage.reset();
+  EndRestoringState();
+  TurnToPage(page >= 1 && page <= View().PageCount ? page : 1);
+}
+
 // The label's section as the main page, or as a pop-up over it.
 void ShowLabel(uint16_t label, uint16_t page, bool asPopup) {
   OpenLabel(label, page);
+  TakeRestoredPage();
   if (asPopup) {
     ShowPopup();
     viewer.popupOpen = true;
@@ -76,6 +82,8 @@ bool IsPictureTarget(std::string_view target) {
 
 void OpenArticle(uint16_t page) {
   SetArticleRange(page);
+  // A saved label is jumped to next; its section takes the saved page.
+  if (viewer.startLabel.empty()) TakeRestoredPage();
   TakeBackgroundNumber();
   UseHiddenPage();
   DrawBackgroundPicture(SectionBackground(), {.fadeFirst = true, .headLineFirst = true});

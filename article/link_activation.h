@@ -19,13 +19,15 @@ enum class Activation : uint8_t {
   HistoryStep,  // Back to a label left earlier
 };
 
-// The opening view of the current article at `page`: the section's
+// The opening view of the current article at `page` (a saved reading
+// state without a label resumes at its saved page instead): the section's
 // background (faded in), the page and its links.
 void OpenArticle(uint16_t page);
 
 // Follows target (of PageLinkTable entry `entry`, 0 for none). page: the
-// page a history step returns to. byEscOrSpace: the input was Esc or Space,
-// which makes a missing label no error.
+// page a history step returns to; a label jumped to while a saved reading
+// state is resumed opens at its saved page. byEscOrSpace: the input was Esc
+// or Space, which makes a missing label no error.
 void ActivateLink(int entry, std::string target, Activation how, uint16_t page,
                   bool byEscOrSpace);
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 constexpr size_t kLabelTextChars = 80;
@@ -30,6 +31,9 @@ struct ViewerState {
   bool leaving = false;
   // The text last entered in the find panel in this article (lastFindText).
   std::string lastFindText;
+  // The page of a saved reading state being resumed, until the saved
+  // article's section (its opening view, or the start label's) is open.
+  std::optional<uint16_t> restoredPage;
 };
 const ViewerState& Viewer();
 

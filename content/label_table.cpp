@@ -55,6 +55,12 @@ void ReserveTable(uint32_t entries, uint32_t bytes) {
 const LabelTable& Labels() { return labelTable; }
 uint16_t LabelCount() { return labelCount; }
 
+uint16_t FindLabel(std::string_view name) {
+  for (uint16_t k = 1; k <= labelCount && k < labelTable.names.size(); ++k)
+    if (labelTable.names[k] == name) return k;
+  return 0;
+}
+
 bool ParseLabelDatabase(std::span<const uint8_t> bytes, uint32_t articleCount,
                         std::vector<LabelEntry>& labels, std::string& error) {
   labels.clear();

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 constexpr uint32_t kLabelNameChars = 16;
@@ -26,6 +27,8 @@ struct LabelTable {
 // operations below change them.
 const LabelTable& Labels();
 uint16_t LabelCount();
+// The first label named exactly name; 0 when there is none.
+uint16_t FindLabel(std::string_view name);
 
 struct LabelEntry {
   std::string name;            // at most 16 characters

@@ -72,6 +72,16 @@ void RefreshContents() {
   Quit(false);
 }
 
+// "/LOAD": the saved article before the first input; once the reader
+// leaves it, the contents screen with the section list's highlight, which
+// the start-up did not draw.
+void ResumeReading(const ReadingState& state) {
+  ResumeArticle(state.article, state.label, state.page);
+  DrawHighlightOnNewLists();
+  std::string none;
+  ListSelector(SectionListGeometry(), kSectionList, none);
+}
+
 // The background alone, then both lists again.
 void RunPictureView(bool byButton) {
   SetSaveMode(false);
@@ -250,7 +260,8 @@ void InitialiseUserInterface() {
   RestartFreeSlots();
 }
 
-void RunMainLoop() {
+void RunMainLoop(const std::optional<ReadingState>& resumed) {
+  if (resumed) ResumeReading(*resumed);
   std::string key;
   do {
     key = RunContentsTurn();

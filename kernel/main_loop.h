@@ -5,15 +5,20 @@
 // (kernel/quit.h).
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "kernel/reading_state_file.h"
 
 // Start-up: the user-interface state of the contents screen to its
 // initial values, with the list colours, the mouse sensitivity, the colour
 // cycle and the free palette slots.
 void InitialiseUserInterface();
 
-// Runs the contents screen until the reader leaves the magazine.
-[[noreturn]] void RunMainLoop();
+// Runs the contents screen until the reader leaves the magazine; a saved
+// reading state ("/LOAD") first opens its article where the reader left
+// it.
+[[noreturn]] void RunMainLoop(const std::optional<ReadingState>& resumed);
 
 // One turn of the loop: the wait for input and what it chose. Answers the
 // key it ended with (Escape or the exit key end the loop).

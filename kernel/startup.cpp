@@ -154,7 +154,7 @@ void WriteBanner() {
   platform::ConsoleTextAttribute(0x07);
 }
 
-void StartMagazine() {
+std::optional<ReadingState> StartMagazine() {
   InstallLayerHooks();
   BuildScanCodeTable();
   RunSetup();
@@ -178,8 +178,11 @@ void StartMagazine() {
     ReserveExternalLabelTable();
   else
     LoadLabelTable();
-  if (line.load) LoadReadingState();
-  EndRestoringState();
+  std::optional<ReadingState> resumed;
+  if (line.load)
+    resumed = LoadReadingState();
+  else
+    EndRestoringState();
   if (!Flags().externalMode && Flags().setupRanThisStart) PlayOpeningAnimations();
   platform::ConsoleTextColour(platform::kLightGreen);
   PrepareMusic();
@@ -202,9 +205,7 @@ void StartMagazine() {
   ShowContentsScreen();
   ReleaseCursor();
   ShowCursor();
+  return resumed;
 }
 
-void RunProgram() {
-  StartMagazine();
-  RunMainLoop();
-}
+void RunProgram() { RunMainLoop(StartMagazine()); }

@@ -5,7 +5,10 @@
 // mode, the logo and the contents screen; then the main loop.
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "kernel/reading_state_file.h"
 
 // Runs the magazine: settings, start-up, the main loop and the exit. Never
 // returns.
@@ -13,7 +16,9 @@
 
 // The settings and the start-up sequence up to the first contents screen,
 // faded in with the pointer shown; the failures on the way end the program.
-void StartMagazine();
+// With "/LOAD" answers the saved reading state, the contents screen drawn
+// without its lists and its fade-in left to the article that resumes.
+std::optional<ReadingState> StartMagazine();
 
 // The label "/V" names to open the external file at (empty when none).
 const std::string& ExternalStartLabel();

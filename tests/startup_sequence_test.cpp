@@ -1,6 +1,7 @@
 // The start-up as a reader meets it: the switches of the command line, the
 // opening animations after the setup, the logo pictures and their wait, and
-// "/LOAD", which the reader does not offer.
+// the special modes that cannot start: "/V" without a file or a loader,
+// "/LOAD" without a saved state.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -107,7 +108,7 @@ TEST_F(StartupSequence, TheLogoWaitEndsOnAKeyAndOnlyTheExactSwitchSkipsIt) {
   EXPECT_FALSE(SameRegion(reader.ShotNamed("lower"), first, {0, 0, 639, 479}));
 }
 
-TEST_F(StartupSequence, TheModesOfLaterIssuesSayTheyAreNotAvailableYet) {
+TEST_F(StartupSequence, ModesThatCannotStartSayWhyAndEnd) {
   DemoReader reader;
   auto noName = reader.Run("", {"/V"});
   EXPECT_EQ(noName.exitCode, 0);
@@ -116,7 +117,7 @@ TEST_F(StartupSequence, TheModesOfLaterIssuesSayTheyAreNotAvailableYet) {
 
   auto load = reader.Run("", {"/LOAD"});
   EXPECT_EQ(load.exitCode, 0);
-  EXPECT_TRUE(Contains(load.out, "A mentett állás visszatöltése még nem érhető el."));
+  EXPECT_TRUE(Contains(load.out, "Nem sikerült betölteni a taviron4.sav file-t!")) << load.out;
   EXPECT_FALSE(Contains(load.out, "Viszontlátásra!")) << "a quit before graphics only releases";
 
   // The message box of the external mode, then the quit of external mode:

@@ -41,11 +41,12 @@ bool FixturesAvailable() {
 }
 
 void BuildFixtureIssue(const DemoReader& reader, const std::vector<FixtureArticle>& articles,
-                       const std::vector<FixtureFile>& files) {
+                       const std::vector<FixtureFile>& files, const std::string& issueName) {
   const std::string dir = testing_support::MakeTempDir();
   std::vector<std::string> copied = {"art/palette.pal", "art/cursors.bin"};
   std::string manifest =
-      "[issue]\nname = proba\nstem = proba\ncaption = Proba\nsection-list-width = 16\n"
+      "[issue]\nname = " + issueName +
+      "\nstem = proba\ncaption = Proba\nsection-list-width = 16\n"
       "article-list-width = 30\npalette = art/palette.pal\ncursors = art/cursors.bin\n"
       "\n[music]\ntitle = Zene ki\n\n[section]\ntitle = ELSO\n";
   for (size_t k = 0; k < articles.size(); ++k) {

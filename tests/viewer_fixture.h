@@ -35,12 +35,14 @@ struct FixtureFile {
 // their interface pictures from there) and made the demo issue.
 bool FixturesAvailable();
 
-// Replaces the issue of reader's copy by one built from a section holding
-// the articles in order (and a secret section after it), the demo's
-// interface pictures, backgrounds 60 and 61, and files. The test fails
-// when the builder refuses the sources.
+// Replaces the issue of reader's copy by one named issueName (the base of
+// its saved-state file) built from a section holding the articles in order
+// (and a secret section after it), the demo's interface pictures,
+// backgrounds 60 and 61, and files. The test fails when the builder
+// refuses the sources.
 void BuildFixtureIssue(const DemoReader& reader, const std::vector<FixtureArticle>& articles,
-                       const std::vector<FixtureFile>& files = {});
+                       const std::vector<FixtureFile>& files = {},
+                       const std::string& issueName = "proba");
 
 // Script lines: the contents screen comes up, then article k of the first
 // section is opened and given time to appear.
