@@ -8,23 +8,19 @@
 #include "content/content_block.h"
 #include "content/label_table.h"
 #include "export/disk_file_name.h"
+#include "export/saved_file.h"
+#include "export/saved_names.h"
 #include "input/quit_handler.h"
 #include "platform/console.h"
-#include "platform/exit.h"
 #include "platform/files.h"
 #include "settings/run_flags.h"
 #include "ui/message_box.h"
 
 namespace {
 
-constexpr uint8_t kErrorColour = 68;
 constexpr uint8_t kSavedColour = 184;
 
 std::string SavedStateName() { return Header().IssueName + ".sav"; }
-
-std::string RefusedName(const std::string& name) {
-  return "A file neve nem megengedett: \"" + name + "\"";
-}
 
 // What the console says when the saved state cannot be taken; then the
 // quit, which before graphics only gives back what the start-up took.
@@ -72,22 +68,9 @@ bool LabelOfArticle(const std::string& name, uint16_t article) {
 
 bool SaveReadingState() {
   const std::string name = SavedStateName();
-  if (!SafeFileName(name)) {
-    MessageBox(RefusedName(name), kErrorColour);
-    return false;
-  }
-  const std::string text =
-      ReadingStateText({CurrentArticle(), View().CurrentPage, Viewer().currentLabel});
-  platform::ReplacingFile file;
-  // A failed write leaves an older saved state as it was.
-  auto check = [&file](int error) {
-    if (error == platform::kFileOk) return;
-    file.Abandon();
-    platform::IoErrorStop(error);
-  };
-  check(file.Create(DiskFileName(name)));
-  check(file.Write(text.data(), static_cast<uint32_t>(text.size())));
-  check(file.Commit());
+  if (!SavedNameAllowed(name)) return false;
+  WriteSavedFile(DiskFileName(name),
+                 ReadingStateText({CurrentArticle(), View().CurrentPage, Viewer().currentLabel}));
   MessageBox("Az \xA0ll\xA0s kimentve. Visszat\x94lt\x82s: \x80" + Header().IssueName + " /load\"",
              kSavedColour);
   return true;
@@ -96,7 +79,8 @@ bool SaveReadingState() {
 ReadingState LoadReadingState() {
   BeginRestoringState();
   const std::string name = SavedStateName();
-  if (!SafeFileName(name)) StopLoading(RefusedName(name));
+  // The refusal a save would show, on the console.
+  if (!SafeFileName(name)) StopLoading("A file neve nem megengedett: \"" + name + "\"");
   ReadingState state;
   const ReadingStateFault fault = ParseReadingState(ReadSavedState(name), ArticleCount(), state);
   if (fault != ReadingStateFault::None) StopLoading(FaultMessage(fault));
