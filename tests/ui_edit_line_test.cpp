@@ -181,6 +181,29 @@ TEST_F(EditLineTest, EachWayOutLeavesItsResultAndButton) {
   EXPECT_EQ(Run(kSearchPanel, "", "key Enter\n", ""), "");
 }
 
+// A key that opened the panel hid the pointer: the click on a button
+// brings the mouse back, and the button answers once it is let go.
+TEST_F(EditLineTest, AButtonAnswersAlsoWhenAKeyHidThePointerBeforeTheField) {
+  struct Case {
+    const char* what;
+    Panel panel;
+    int button;
+    bool entered;
+  } cases[] = {
+      {"options, button 1", kOptionsPanel, 1, true},
+      {"search, button 1", kSearchPanel, 1, false},
+      {"find, button 2", kFindPanel, 2, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WritableMouse().MouseActive = false;
+    EXPECT_EQ(Run(c.panel, "", "type abc\n" + ClickOn(c.panel.mode, c.button), "abc"),
+              c.entered ? "abc" : "");
+    EXPECT_EQ(LastButton(), c.button);
+    EXPECT_TRUE(Mouse().MouseActive);
+  }
+}
+
 TEST_F(EditLineTest, ThePendingSearchIsTakenAsEnterAtOnce) {
   QueueCommand(kCommandSearch);
   RequestImmediateReturn();

@@ -57,12 +57,13 @@ void DrawField(const Field& field, const std::string& text, bool withMark) {
   ShowCursorAfterDrawing(shown);
 }
 
-// The next key, with the pointer left shown when a key would hide it. The
-// immediate find's pending command is taken as Enter.
+// The next key, with the pointer left shown when a key would hide it; a
+// mouse used during the wait stays in use, so that its buttons are read.
+// The immediate find's pending command is taken as Enter.
 std::string NextKey() {
   const bool mouseActive = Mouse().MouseActive;
   WaitInput(false);
-  SetMouseActive(mouseActive);
+  SetMouseActive(mouseActive || Mouse().MouseActive);
   if (Ui().PendingCommand == kCommandSearch) {
     ClearPendingCommand();
     return kEnterKey;
