@@ -4,23 +4,19 @@
 #include <string>
 
 #include "content/content_block.h"
-#include "content/extended_store.h"
-#include "content/shared_buffers.h"
 #include "graphics/drawing_state.h"
 #include "graphics/fonts.h"
 #include "input/cursor.h"
-#include "picture/picture_display.h"
 #include "platform/cd.h"
 #include "sound/cd_player.h"
 #include "sound/music_cd_panel_layout.h"
 #include "sound/music_player.h"
 #include "ui/icons.h"
+#include "ui/panel_background.h"
 #include "ui/ui_state.h"
 
 namespace {
 
-constexpr int kWorkBufferBlock = 1;
-constexpr uint32_t kSavedWorkBytes = 64000;
 constexpr uint16_t kTextFont = 1;
 constexpr uint8_t kSelectedTitleColour = 71;
 constexpr uint8_t kOtherTitleColour = 8;
@@ -36,16 +32,6 @@ uint16_t lastShownStatus = 0;
 // The status text keeps the colour of the one before when the status has
 // no class of its own.
 uint8_t statusColour = kStatusLabelColour;
-
-// The panel's picture decodes through the work buffer, which may hold an
-// article's text, and the image buffer, whose icons come back from block 12.
-void DrawBackground() {
-  uint16_t result = 0;
-  StoreToBlock(kWorkBufferBlock, WorkBuffer().data(), kSavedWorkBytes, 0, result);
-  ShowPicture(0, kPanelTop, kPanelPicture, kInterfacePicture);
-  FetchFromBlock(kWorkBufferBlock, WorkBuffer().data(), kSavedWorkBytes, 0, result);
-  FetchFromBlock(kIconBlock, ImageBuffer().data(), kIconMirrorBytes, 0, result);
-}
 
 void DrawMusicTitles(int selected) {
   const auto& titles = Header().MusicTitles;
@@ -102,7 +88,7 @@ int16_t PlayingMusicEntry() {
 void DrawPanel() {
   SetCursorShape(kNormalCursor);
   HideCursor();
-  DrawBackground();
+  DrawPanelBackground(kPanelPicture);
   const int16_t entry = PlayingMusicEntry();
   SelectRow(kMusicMenu, entry);
   MarkPlayingMusicRow(entry);

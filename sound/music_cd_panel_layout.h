@@ -7,7 +7,6 @@
 
 #include "ui/list_selector.h"
 
-constexpr uint16_t kPanelTop = 480;
 constexpr uint16_t kPanelLines = 140;
 constexpr uint16_t kPanelPicture = 9;
 

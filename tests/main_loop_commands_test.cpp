@@ -1,6 +1,6 @@
 // The contents screen's commands on the demo issue: sections opened by
-// themselves after a rest, the save mode of the article list, and the
-// pressed look of a button chosen from the keyboard.
+// themselves after a rest, the save mode of the article list, the pressed
+// look of a button chosen from the keyboard, and the options' ways in.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -81,17 +81,15 @@ TEST_F(MainLoopCommands, TheMusicKeyShowsButtonTwoPressedAsAClickDoes) {
   EXPECT_FALSE(SameRegion(keyed, start, {0, 340, 639, 479})) << "the music panel";
 }
 
-TEST_F(MainLoopCommands, AScreenTheReaderDoesNotOfferLeavesNoButtonPressed) {
-  // Each opens a screen that only shows the not-available notice; LShift
-  // closes the message (Space would leave the article).
-  const std::string kDismiss = "wait 3\nkey LShift\nwait 3\n";
+// "O" and button 4 open the options panel on the contents screen and in
+// an article; closed again, it leaves no button pressed.
+TEST_F(MainLoopCommands, TheOptionsOpenByKeyOrButtonAndLeaveNoButtonPressed) {
   const struct {
     const char* name;
     std::string input;
-    int button;
-  } screens[] = {
-      {"options-key", "key o\n", 4},
-      {"options-click", "click left 420 456\nmoveto 320 300\n", 4},
+  } openings[] = {
+      {"options-key", "key o\n"},
+      {"options-click", "click left 420 456\nmoveto 320 300\n"},
   };
   // On the contents screen, then in the first article of the first section
   // (with Right and Enter).
@@ -101,21 +99,23 @@ TEST_F(MainLoopCommands, AScreenTheReaderDoesNotOfferLeavesNoButtonPressed) {
     std::string script = "wait 40\nmoveto 320 300\n";
     if (std::string(where) == "article") script += "key Right\nwait 1\nkey Enter\nwait 20\n";
     script += "shot before\n";
-    for (const auto& screen : screens)
-      script += screen.input + "wait 3\nshot " + screen.name + "-open\n" + kDismiss + "shot " +
-                screen.name + "\n";
+    for (const auto& opening : openings)
+      script += opening.input + "wait 30\nshot " + opening.name + "-open\nkey Esc\nwait 20\n" +
+                "moveto 320 300\nwait 2\nshot " + opening.name + "\n";
     auto run = reader.Run(script);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const Shot before = reader.ShotNamed("before");
-    for (const auto& screen : screens) {
-      const Shot open = reader.ShotNamed(screen.name + std::string("-open"));
-      const Shot after = reader.ShotNamed(screen.name);
-      EXPECT_FALSE(SameRegion(open, before, MessageBoxRegion())) << screen.name << ": no message";
-      EXPECT_FALSE(SameRegion(open, before, ButtonRegion(screen.button)))
-          << screen.name << ": not shown pressed";
+    // With the panel open the screen shows the bottom bar 262 lines higher.
+    const Rect button4 = ButtonRegion(4);
+    const Rect raised{button4.x1, button4.y1 - 262, button4.x2, button4.y2 - 262};
+    for (const auto& opening : openings) {
+      const Shot open = reader.ShotNamed(opening.name + std::string("-open"));
+      const Shot after = reader.ShotNamed(opening.name);
+      EXPECT_FALSE(SameRegion(open, before, {0, 340, 639, 479})) << opening.name << ": the panel";
+      EXPECT_FALSE(SameRegion(open, before, raised)) << opening.name << ": not shown pressed";
       for (int button = 1; button <= 10; ++button)
         EXPECT_TRUE(SameRegion(after, before, ButtonRegion(button)))
-            << screen.name << ": button " << button << " left as it was not";
+            << opening.name << ": button " << button << " left as it was not";
     }
   }
 }

@@ -15,7 +15,7 @@ struct Slider {
 // Knobs travel 67 lines from y 509; the reader clears (x, 509)-(x + 30,
 // 581) to the panel colour whenever one moves.
 const Slider kSliders[] = {
-    {63, "Hanger\x93", "\x1E\x9A  \x1F\x99"},
+    {63, "Hanger\x93", "\x1E\x95  \x1F\x9A"},
     {155, "Eg\x82r", "\x1E.  \x1F,"},
     {251, "F\x82nyer\x93", "\x1E\x97  \x1F\xA7"},
 };
@@ -43,7 +43,8 @@ struct Labelled {
   uint16_t mainFont;
 };
 // Labels beside the check boxes at x 363 and the choices at x 504; the
-// key of each is the letter the reader answers to.
+// key of each is the letter the reader answers to (the new font's is the
+// plain U, not the accented letter its name begins with).
 const Labelled kBoxLabels[] = {
     {386, 508, "Auto&friss\xA1t\x82s", 1},
     {386, 544, "L&e\xA1r\xA0s ment\x82se", 1},
@@ -54,7 +55,7 @@ const Labelled kBoxLabels[] = {
 };
 const Labelled kChoiceLabels[] = {
     {526, 508, "&Hagyom\xA0nyos", 1},
-    {526, 532, "&\x9Ajszer\x96", 2},
+    {526, 532, "\x9Ajszer\x96 (&U)", 2},
     {526, 595, "&Sima TXT", 1},
     {526, 619, "TAVIRON (&B)", 1},
 };
