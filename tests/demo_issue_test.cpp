@@ -19,13 +19,13 @@
 #include <string_view>
 #include <vector>
 
+#include "article/source_text.h"
 #include "content/content_writer.h"
 #include "content/issue_contents.h"
 #include "content/label_table.h"
 #include "picture/lbm_decoder.h"
 #include "picture/lbm_encoder.h"
 #include "tests/test_platform.h"
-#include "tools/tavpack/source_text.h"
 
 #ifdef TAVIRON_DEMO_SOURCES
 #include "tests/tavpack_fixture.h"

@@ -12,15 +12,15 @@
 #include <vector>
 
 #include "article/line_walker.h"
-#include "article/page_layout.h"
 #include "article/markup.h"
+#include "article/page_layout.h"
+#include "article/source_text.h"
 #include "article/view_range.h"
 #include "content/content_writer.h"
 #include "content/label_table.h"
 #include "tests/test_platform.h"
 #include "tools/tavpack/article_sections.h"
 #include "tools/tavpack/line_wrap.h"
-#include "tools/tavpack/source_text.h"
 
 namespace {
 
@@ -76,8 +76,7 @@ std::vector<std::vector<Page>> PartsOfTheDemo() {
     const std::vector<DisplayedLine> lines = DisplayedLines(article);
     const std::string name = CodePageToSource(contents.header.Articles[k].title, false);
     const int lineCount = static_cast<int>(lines.size()) + 1;
-    for (const LineRange& section :
-         ArticleSections(labels, static_cast<int>(k + 1), lineCount)) {
+    for (const LineRange& section : ArticleSections(labels, static_cast<int>(k + 1), lineCount)) {
       const DisplayedLine& opening = lines[section.first - 1];
       const bool twoColumns =
           EndsWithColumnMark(text, static_cast<uint32_t>(opening.start + opening.length));
@@ -95,11 +94,10 @@ std::vector<std::vector<Page>> PartsOfTheDemo() {
           StartPageWalk(walk);
         }
         const DisplayedLine& line = lines[n - 1];
-        pages.back().rows.push_back(
-            RowOf(text,
-                  {static_cast<uint32_t>(line.start + 1),
-                   static_cast<uint32_t>(line.start + line.length)},
-                  columnEnd, walk));
+        pages.back().rows.push_back(RowOf(text,
+                                          {static_cast<uint32_t>(line.start + 1),
+                                           static_cast<uint32_t>(line.start + line.length)},
+                                          columnEnd, walk));
       }
       parts.push_back(pages);
     }

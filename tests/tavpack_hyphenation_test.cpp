@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/tavpack/source_text.h"
+#include "article/source_text.h"
 #include "tools/tavpack/word_breaks.h"
 
 namespace {

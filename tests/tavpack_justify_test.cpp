@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "article/line_walker.h"
+#include "article/source_text.h"
 #include "tests/tavpack_fixture.h"
 #include "tools/tavpack/article_text.h"
-#include "tools/tavpack/source_text.h"
 
 namespace {
 

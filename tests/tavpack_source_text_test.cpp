@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/tavpack/source_text.h"
+#include "article/source_text.h"
 
 namespace {
 

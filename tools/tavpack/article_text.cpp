@@ -3,12 +3,12 @@
 #include <string>
 
 #include "article/markup.h"
+#include "article/source_text.h"
 #include "article/text_view.h"
 #include "article/view_range.h"
 #include "tools/tavpack/ini_text.h"
 #include "tools/tavpack/line_reach.h"
 #include "tools/tavpack/line_wrap.h"
-#include "tools/tavpack/source_text.h"
 #include "tools/tavpack/stored_lines.h"
 
 namespace {

@@ -1,6 +1,7 @@
 // tavpack build: the source folder becomes the issue file.
 #include <filesystem>
 
+#include "article/source_text.h"
 #include "content/content_writer.h"
 #include "tools/tavpack/commands.h"
 #include "tools/tavpack/host_files.h"
@@ -9,7 +10,6 @@
 #include "tools/tavpack/manifest.h"
 #include "tools/tavpack/reader_findings.h"
 #include "tools/tavpack/section_checks.h"
-#include "tools/tavpack/source_text.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "article/page_layout.h"
+#include "article/source_text.h"
 #include "content/label_table.h"
 #include "tools/tavpack/article_text.h"
 #include "tools/tavpack/embedded_sources.h"
@@ -12,7 +13,6 @@
 #include "tools/tavpack/page_checks.h"
 #include "tools/tavpack/picture_size.h"
 #include "tools/tavpack/reference_check.h"
-#include "tools/tavpack/source_text.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 #include <iomanip>
 #include <sstream>
 
+#include "article/source_text.h"
 #include "content/content_writer.h"
 #include "content/label_table.h"
 #include "tools/tavpack/commands.h"
@@ -9,7 +10,6 @@
 #include "tools/tavpack/file_roles.h"
 #include "tools/tavpack/host_files.h"
 #include "tools/tavpack/issue_assembly.h"
-#include "tools/tavpack/source_text.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <set>
 #include <sstream>
 
+#include "article/source_text.h"
 #include "content/content_header.h"
 #include "content/content_layout.h"
 #include "tools/tavpack/file_roles.h"
 #include "tools/tavpack/host_files.h"
 #include "tools/tavpack/ini_text.h"
-#include "tools/tavpack/source_text.h"
 
 namespace fs = std::filesystem;
 

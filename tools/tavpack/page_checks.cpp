@@ -9,13 +9,13 @@
 #include "article/link_activation.h"
 #include "article/markup.h"
 #include "article/page_layout.h"
+#include "article/source_text.h"
 #include "article/text_view.h"
 #include "article/text_window.h"
 #include "picture/free_slots.h"
 #include "tools/tavpack/article_sections.h"
 #include "tools/tavpack/lent_colours.h"
 #include "tools/tavpack/picture_size.h"
-#include "tools/tavpack/source_text.h"
 #include "tools/tavpack/title_overhang.h"
 
 namespace {
@@ -140,8 +140,8 @@ class PageChecker {
   // draws is told of; the build goes on.
   void TitleRoom(const LineWalk& title, const LineWalk& below, const CarriedDrawing& drawing,
                  const std::vector<LinkPiece>& links, int number) {
-    const std::optional<uint8_t> letter =
-        OverhangingLetter(title, below, drawing, links, [&](int picture) { return Width(picture); });
+    const std::optional<uint8_t> letter = OverhangingLetter(
+        title, below, drawing, links, [&](int picture) { return Width(picture); });
     if (!letter) return;
     Warn(issue_.findings, article_.path, Line(number - 1).sourceLine,
          "the '" + CodePageToSource(std::string(1, static_cast<char>(*letter)), false) +

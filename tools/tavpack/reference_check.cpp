@@ -3,9 +3,9 @@
 #include <string_view>
 
 #include "article/markup.h"
+#include "article/source_text.h"
 #include "article/text_view.h"
 #include "content/label_table.h"
-#include "tools/tavpack/source_text.h"
 #include "tools/tavpack/stored_lines.h"
 
 namespace {

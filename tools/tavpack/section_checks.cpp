@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "article/source_text.h"
 #include "graphics/fonts.h"
-#include "tools/tavpack/source_text.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include <set>
 #include <span>
 
+#include "article/source_text.h"
 #include "content/content_writer.h"
 #include "content/label_table.h"
 #include "picture/lbm_encoder.h"
@@ -27,7 +28,6 @@
 #include "tools/tavpack/manifest.h"
 #include "tools/tavpack/page_checks.h"
 #include "tools/tavpack/section_checks.h"
-#include "tools/tavpack/source_text.h"
 #include "tools/tavpack/stored_lines.h"
 
 namespace {

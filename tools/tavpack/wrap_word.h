@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "article/source_text.h"
 #include "tools/tavpack/justify_prefix.h"
 #include "tools/tavpack/source_error.h"
-#include "tools/tavpack/source_text.h"
 
 // One source line of a paragraph, already in code-page bytes.
 struct ParagraphLine {

@@ -1,7 +1,8 @@
-// Source texts are UTF-8 with markup written as {@...} escapes; the issue
-// stores code page 437 bytes with the Hungarian letters (the characters of
-// platform/code_page.h). This converts one way for build and back for
-// unpack and for showing stored texts.
+// Source texts (the builder's, and text files the reader is asked to show)
+// are UTF-8 with markup written as {@...} escapes; the issue stores code
+// page 437 bytes with the Hungarian letters (the characters of
+// platform/code_page.h). This converts one way for build and for showing a
+// source, and back for unpack and for showing stored texts.
 //
 // Escapes: {@xHH} any byte; {@N} {@Y} {@G} {@B} {@R} {@W} {@I} {@i} {@C}
 // {@c} {@/} {@\} {@L} {@l} a command; {@F1}..{@F8} a font; {@Pnnn} a

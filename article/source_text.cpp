@@ -1,4 +1,4 @@
-#include "tools/tavpack/source_text.h"
+#include "article/source_text.h"
 
 #include <cstdint>
 
