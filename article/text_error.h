@@ -5,3 +5,7 @@
 #include <string>
 
 [[noreturn]] void ReportTextError(const std::string& message);
+
+// A text that cannot be read ends the run in text mode with "File
+// beolvasási hiba." (light red, then light grey, exit code 0).
+[[noreturn]] void StopForTextReadError();

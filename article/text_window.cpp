@@ -1,18 +1,17 @@
 #include "article/text_window.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "article/article_state_writers.h"
 #include "article/line_table.h"
+#include "article/text_error.h"
 #include "content/content_block.h"
 #include "content/content_layout.h"
 #include "content/extended_store.h"
 #include "content/shared_buffers.h"
-#include "graphics/screen.h"
-#include "platform/console.h"
 #include "platform/exit.h"
 #include "platform/files.h"
-#include "platform/video.h"
 #include "settings/run_flags.h"
 
 namespace {
@@ -24,14 +23,6 @@ LongTextLoadHook longTextLoadHook = nullptr;
 
 // The LineTable belongs to the current text.
 bool lineTableCurrent = false;
-
-[[noreturn]] void StopForTextReadError() {
-  if (platform::InGraphicsMode()) RestoreTextMode();
-  platform::ConsoleTextColour(platform::kLightRed);
-  platform::ConsoleWriteLine("File beolvas\xA0si hiba.");
-  platform::ConsoleTextColour(platform::kLightGrey);
-  platform::ExitProgram(0);
-}
 
 }  // namespace
 
@@ -48,6 +39,7 @@ void InstallLongTextLoadHook(LongTextLoadHook hook) { longTextLoadHook = hook; }
 void TextWindow::SetSource(const std::string& path, uint32_t textOffset, uint32_t textLength,
                            bool scrambled) {
   sourcePath_ = path;
+  heldText_.reset();
   textOffset_ = textOffset;
   scrambled_ = scrambled;
   SetLength(textLength);
@@ -55,15 +47,25 @@ void TextWindow::SetSource(const std::string& path, uint32_t textOffset, uint32_
   Hold(WorkBuffer().data(), 0, 0);
 }
 
+void TextWindow::SetSource(std::shared_ptr<const std::string> text) {
+  const auto length = static_cast<uint32_t>(text->size());
+  SetSource(std::string(), 0, length, false);
+  heldText_ = std::move(text);
+}
+
 int TextWindow::Fill(uint32_t base, uint32_t count, platform::File& source) const {
   const std::span<uint8_t> window = WorkBuffer();
   count_ = 0;
   Hold(window.data(), Base(), 0);
-  int error = source.IsOpen() ? platform::kFileOk : source.OpenRead(sourcePath_);
-  if (error == platform::kFileOk) error = source.Seek(textOffset_ + base);
-  if (error == platform::kFileOk) error = source.ReadExact(window.data(), count);
-  if (error != platform::kFileOk) return error;
-  if (scrambled_) ScrambleBytes(window.first(count));
+  if (heldText_) {
+    std::memcpy(window.data(), heldText_->data() + base, count);
+  } else {
+    int error = source.IsOpen() ? platform::kFileOk : source.OpenRead(sourcePath_);
+    if (error == platform::kFileOk) error = source.Seek(textOffset_ + base);
+    if (error == platform::kFileOk) error = source.ReadExact(window.data(), count);
+    if (error != platform::kFileOk) return error;
+    if (scrambled_) ScrambleBytes(window.first(count));
+  }
   count_ = count;
   // Position base + 64,000 is read by a refill, even when the window holds it.
   Hold(window.data(), base, std::min(count, kTextWindowBytes - 1));
@@ -94,6 +96,11 @@ std::span<const uint8_t> TextWindow::BytesFrom(uint32_t first, uint32_t atLeast,
 void SetTextSource(const std::string& path, uint32_t textOffset, uint32_t textLength,
                    bool scrambled) {
   currentText.SetSource(path, textOffset, textLength, scrambled);
+  lineTableCurrent = false;
+}
+
+void SetTextSource(std::shared_ptr<const std::string> text) {
+  currentText.SetSource(std::move(text));
   lineTableCurrent = false;
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 
@@ -27,6 +28,9 @@ class TextWindow final : public TextView {
   // stored XOR the scramble constant when scrambled. The window, in the
   // work buffer, is left empty.
   void SetSource(const std::string& path, uint32_t textOffset, uint32_t textLength, bool scrambled);
+  // The text is `text` itself, held in memory: a text converted on loading,
+  // which no file holds as it is shown.
+  void SetSource(std::shared_ptr<const std::string> text);
   // Fills the window from position 1 on (min (length, 64,000) bytes);
   // answers the DOS error number.
   int ReadFirst() {
@@ -53,8 +57,9 @@ class TextWindow final : public TextView {
   int Fill(uint32_t base, uint32_t count, platform::File& source) const;
   uint8_t Fetch(uint32_t position) const override;
 
-  std::string sourcePath_;   // the IssueFile, or the external file
-  uint32_t textOffset_ = 0;  // file position of text position 1
+  std::string sourcePath_;                       // the IssueFile, or the external file
+  std::shared_ptr<const std::string> heldText_;  // instead of the file, when set
+  uint32_t textOffset_ = 0;                      // file position of text position 1
   bool scrambled_ = false;
   mutable uint32_t count_ = 0;
 };
@@ -92,6 +97,7 @@ bool ArticleLoaded(uint16_t article);
 // a LoadText that built the LineTable (ArticleLoaded holds from then on).
 void SetTextSource(const std::string& path, uint32_t textOffset, uint32_t textLength,
                    bool scrambled);
+void SetTextSource(std::shared_ptr<const std::string> text);
 void ReadFirstTextWindow();
 void MarkLineTableBuilt();
 

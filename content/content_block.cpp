@@ -166,6 +166,11 @@ const std::string& ArticleTitle(int article) {
   return content.header.Articles[article - 1].title;
 }
 
+void SetArticleTitle(int article, const std::string& title) {
+  if (article >= 1 && article <= ArticleCount())
+    content.header.Articles[article - 1].title = title.substr(0, kTitleChars);
+}
+
 uint16_t ArticleAt(int position) {
   if (position < 0 || position > kLastListPosition) return 0;
   return content.ArticleOrder[position];

@@ -36,6 +36,9 @@ const std::string& SectionTitle(int section);
 uint16_t FirstArticle(int section);
 // Article k's title (1 ... A); empty for any other k.
 const std::string& ArticleTitle(int article);
+// Gives article k (1 ... A) the title, cut to 40 characters: in external
+// mode article 1 is named after the file shown.
+void SetArticleTitle(int article, const std::string& title);
 // The ArticleOrder: list position -> article number; i for 1 ... A, the
 // search's hits behind them, 0 for any other position.
 uint16_t ArticleAt(int position);

@@ -1,5 +1,7 @@
 #include "content/label_table.h"
 
+#include <algorithm>
+
 #include "content/content_block.h"
 #include "content/issue_file.h"
 #include "content/line_reader.h"
@@ -119,6 +121,18 @@ void ReserveExternalLabelTable() {
   CheckConventionalMemory(kBytes, false);
   ReserveTable(kExternalLabelEntries, kBytes);
   labelCount = 0;
+}
+
+void SetExternalLabels(std::span<const LabelEntry> labels) {
+  const size_t room = labelTable.articles.empty() ? 0 : labelTable.articles.size() - 2;
+  labels = labels.first(std::min(labels.size(), room));
+  labelCount = static_cast<uint16_t>(labels.size());
+  for (size_t k = 1; k < labelTable.articles.size(); ++k) {
+    const bool label = k <= labels.size();
+    labelTable.names[k] = label ? labels[k - 1].name : std::string();
+    labelTable.articles[k] = label ? labels[k - 1].article : 0;
+    labelTable.lines[k] = label ? labels[k - 1].line : 0;
+  }
 }
 
 void FreeLabelTable() {

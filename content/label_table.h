@@ -51,6 +51,10 @@ void LoadLabelTable();
 // External mode: checks 10,500 bytes of conventional memory and reserves
 // the empty table of 500 entries.
 void ReserveExternalLabelTable();
+// External mode: the labels of the text shown become entries 1 ... N of the
+// reserved table, with the end marker at entry N + 1; labels beyond what it
+// holds (499) are left out.
+void SetExternalLabels(std::span<const LabelEntry> labels);
 // Gives the table's memory back; safe to repeat. Either reservation above
 // registers it as a release of the tables.
 void FreeLabelTable();

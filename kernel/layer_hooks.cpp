@@ -1,5 +1,6 @@
 #include "kernel/layer_hooks.h"
 
+#include "article/external_text.h"
 #include "article/text_window.h"
 #include "article/view_range.h"
 #include "article/viewer_screens.h"
@@ -35,6 +36,7 @@ void InstallLayerHooks() {
   InstallColumnModeQuery([] { return View().ColumnMode; });
   InstallKeyboardLinkQuery([] { return Viewer().selection != 0; });
   InstallLoadedArticleQuery(&CurrentArticle);
+  InstallExternalTextLoader(&LoadExternalText);
   InstallViewerScreens({
       .musicPanel = &MusicCDPanel,
       .optionsScreen = &OptionsScreen,
