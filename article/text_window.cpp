@@ -33,7 +33,6 @@ uint16_t CurrentArticle() { return currentArticle; }
 uint16_t& WritableCurrentArticle() { return currentArticle; }
 
 void InstallExternalTextLoader(ExternalTextLoader loader) { loadExternalText = loader; }
-bool ExternalTextLoaderInstalled() { return loadExternalText != nullptr; }
 void InstallLongTextLoadHook(LongTextLoadHook hook) { longTextLoadHook = hook; }
 
 void TextWindow::SetSource(const std::string& path, uint32_t textOffset, uint32_t textLength,

@@ -111,10 +111,9 @@ void RestoreTextWindow();
 // The external-text loader is LoadText in external mode: opening the file
 // with its messages, the counting pass that collects labels, then
 // SetTextSource, ReadFirstTextWindow, BuildLineTable and MarkLineTableBuilt
-// as asked. Without one, "/V" has no viewer to offer.
+// as asked.
 using ExternalTextLoader = void (*)(bool buildTables, bool readFirstWindow);
 void InstallExternalTextLoader(ExternalTextLoader loader);
-bool ExternalTextLoaderInstalled();
 // The long-text hook runs when a text over 64,000 bytes is about to load:
 // the pointer code shows the busy pointer (shape 4) unless a search string
 // is active.

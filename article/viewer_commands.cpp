@@ -60,6 +60,13 @@ void WaitButtonsUp() {
   while ((Mouse().LeftDown || Mouse().RightDown) && !platform::QuitRequested()) PollMouse();
 }
 
+// Button 10, off while a pop-up is open, comes back once it is left; in
+// external mode it stays off.
+void GiveBackPictureButton() {
+  if (!Flags().externalMode) EnableButton(kPictureButton);
+  RedrawBottomBar();
+}
+
 // Tab and Shift+Tab step over the pieces of a multi-line link as one.
 void MoveSelection(bool forward) {
   const PageLinkTable& links = PageLinks();
@@ -139,8 +146,7 @@ bool ServePopup(const std::string& key, int16_t button) {
       viewer.popupOpen = false;
       GoBack(true, false);
       ShowFullScreenPicture(link, target);
-      EnableButton(kPictureButton);
-      RedrawBottomBar();
+      GiveBackPictureButton();
       return true;
     }
     const bool toPopup = IsPopupTarget(target);
@@ -154,10 +160,7 @@ bool ServePopup(const std::string& key, int16_t button) {
       RevealNextPageByCopy();
       RenderPage(View().CurrentPage, 0, 0, PageKind::Main);
     }
-    if (!nested) {
-      EnableButton(kPictureButton);
-      RedrawBottomBar();
-    }
+    if (!nested) GiveBackPictureButton();
     viewer.selection = 0;
     WaitButtonsUp();
     return true;

@@ -26,7 +26,6 @@
 #include "ui/contents_commands.h"
 #include "ui/contents_screen.h"
 #include "ui/list_selector.h"
-#include "ui/message_box.h"
 #include "ui/ui_state.h"
 
 namespace {
@@ -36,10 +35,8 @@ constexpr uint8_t kSearchScan = 0x41;       // F7
 constexpr uint8_t kHomeScan = 0x47;
 constexpr uint8_t kEndScan = 0x4F;
 
-
 constexpr uint16_t kSearchCommand = 1, kMusicCommand = 3;
 constexpr int16_t kTopBarBottom = 60;
-constexpr uint8_t kNoticeColour = 184;
 
 // The bottom bar is to be brought up to date at the top of the next turn.
 bool ContentsRefresh = true;
@@ -62,11 +59,6 @@ void RefreshContents() {
 
 // "/V": the run shows one external text file and ends with it.
 [[noreturn]] void ViewExternalFile() {
-  if (!ExternalTextLoaderInstalled()) {
-    // "A külső file megtekintése még nem érhető el."
-    MessageBox("A k\x81ls\x93 file megtekint\x82se m\x82g nem \x82rhet\x93 el.", kNoticeColour);
-    Quit(false);
-  }
   LoadText(1, true, true);
   ViewArticle(1, ExternalStartLabel());
   Quit(false);

@@ -1,7 +1,7 @@
 // The start-up as a reader meets it: the switches of the command line, the
 // opening animations after the setup, the logo pictures and their wait, and
-// the special modes that cannot start: "/V" without a file or a loader,
-// "/LOAD" without a saved state.
+// the special modes that cannot start: "/V" without a file name or with a
+// file that is not there, "/LOAD" without a saved state.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -120,8 +120,8 @@ TEST_F(StartupSequence, ModesThatCannotStartSayWhyAndEnd) {
   EXPECT_TRUE(Contains(load.out, "Nem sikerült betölteni a taviron4.sav file-t!")) << load.out;
   EXPECT_FALSE(Contains(load.out, "Viszontlátásra!")) << "a quit before graphics only releases";
 
-  // The message box of the external mode, then the quit of external mode:
-  // banner and closing animation.
+  // The message box of a file that is not there, then the quit of external
+  // mode: banner and closing animation.
   auto external = reader.Run("wait 30\nshot external\nkey Space\nwait 3\n", {"/Vnotes.txt"});
   EXPECT_EQ(external.exitCode, 0) << external.err;
   EXPECT_FALSE(reader.ShotNamed("external").Empty());
