@@ -2,7 +2,8 @@
 // an article unpacked from the demo shows the pages it has in the issue,
 // its links, labels and start label work, the buttons and keys of the
 // issue do nothing, Space ends the program, and what cannot be shown is
-// refused with its message and no hang.
+// refused with its message and no hang (the loader's own refusals are
+// external_text_scenario_test.cpp's).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -50,8 +51,8 @@ bool SameOverBlack(const Shot& viewed, const Shot& issue, const Rect& r) {
 // A reading state (.sav) or an article saved as NAME.nnn.
 bool IsSaved(const std::filesystem::path& path) {
   const std::string extension = path.extension().string();
-  return extension == ".sav" ||
-         (extension.size() == 4 && extension.find_first_not_of("0123456789", 1) == std::string::npos);
+  return extension == ".sav" || (extension.size() == 4 &&
+                                 extension.find_first_not_of("0123456789", 1) == std::string::npos);
 }
 
 // The centre of bottom-bar button b.
@@ -92,8 +93,8 @@ TEST_F(ExternalMode, AnUnpackedArticleShowsThePagesItHasInTheIssue) {
   const Shot issueFirst = reader.ShotNamed("first"), issueSection = reader.ShotNamed("section"),
              issueSecond = reader.ShotNamed("second");
 
-  auto viewed = reader.Run("wait 30\n" + Park() + pages + "key Space\nwait 40\n",
-                           Args({"/V" + guide}));
+  auto viewed =
+      reader.Run("wait 30\n" + Park() + pages + "key Space\nwait 40\n", Args({"/V" + guide}));
   EXPECT_EQ(viewed.exitCode, 0) << viewed.err;
   EXPECT_TRUE(Contains(viewed.out, kGoodbye)) << "Space ends the program: " << viewed.out;
   // Below the title line, which names the file.
@@ -112,9 +113,10 @@ TEST_F(ExternalMode, AnUnpackedArticleShowsThePagesItHasInTheIssue) {
 
 TEST_F(ExternalMode, TheStartLabelOpensItsSectionAndBackReturnsToTheOpeningView) {
   const std::string guide = UnpackedGuide();
-  ASSERT_EQ(reader.Run("wait 30\n" + Park() + "shot opening\nkey Tab\nwait 1\nkey Enter\nwait 30\n" +
-                           Park() + "shot linked\n",
-                       Args({"/V" + guide}))
+  ASSERT_EQ(reader
+                .Run("wait 30\n" + Park() + "shot opening\nkey Tab\nwait 1\nkey Enter\nwait 30\n" +
+                         Park() + "shot linked\n",
+                     Args({"/V" + guide}))
                 .exitCode,
             0);
   const Shot opening = reader.ShotNamed("opening"), linked = reader.ShotNamed("linked");
@@ -144,8 +146,10 @@ TEST_F(ExternalMode, TheIssuesOwnButtonsAndKeysDoNothing) {
   tries += Click("right", 320, 30) + ClickButton("right", 1) + "shot after\n";
   // A picture opened from inside a pop-up: the page comes back with the
   // picture button still disabled.
-  tries += "key Tab\nwait 1\nkey Enter\nwait 20\nkey Tab\nwait 1\nkey Enter\nwait 30\n"
-           "click left 320 240\nwait 30\n" + Park() + "shot picture\n";
+  tries +=
+      "key Tab\nwait 1\nkey Enter\nwait 20\nkey Tab\nwait 1\nkey Enter\nwait 30\n"
+      "click left 320 240\nwait 30\n" +
+      Park() + "shot picture\n";
   auto run = reader.Run(tries, Args({"/Vlap.txt"}));
   EXPECT_EQ(run.exitCode, 0) << run.err;
   const Shot before = reader.ShotNamed("before");
@@ -159,34 +163,31 @@ TEST_F(ExternalMode, TheIssuesOwnButtonsAndKeysDoNothing) {
     EXPECT_FALSE(IsSaved(entry.path())) << entry.path() << ": nothing is saved";
 }
 
-// The message box of each, then the end of the run through the quit of
-// external mode (banner and closing animation).
-TEST_F(ExternalMode, WhatCannotBeShownSaysWhyAndEnds) {
+// Beyond what the loader's own scenarios refuse: a file of several
+// gigabytes, whose size does not fit the reader's 32-bit positions, and a
+// start label the file does not have. The message box of each, then the end
+// of the run through the quit of external mode (banner and closing
+// animation).
+TEST_F(ExternalMode, AHugeFileAndAMissingStartLabelSayWhyAndEnd) {
   const std::string dir = reader.Directory();
-  std::filesystem::create_directory(dir + "mappa");
-  testing_support::WriteFile(dir + "ures.txt", "");
   {
-    // Sparse: several gigabytes that take no room.
+    // Sparse: five gigabytes that take no room.
     std::ofstream big(dir + "nagy.txt");
     big.seekp((5ll << 30) - 1);
     big.put('x');
   }
-  struct Case {
-    std::string name, message;
-  } cases[] = {
-      {"mappa", "Nem siker\x81lt megnyitni a file-t : mappa"},
-      {"/dev/zero", "Nem siker\x81lt megnyitni a file-t : /dev/zero"},
-      {"nincs.txt", "Nem siker\x81lt megnyitni a file-t : nincs.txt"},
-      {"ures.txt", "Mit n\x82zzek ezen? Hiszen ez a file csak 0 byte-os!"},
-      {"nagy.txt", "A file t\xA3l nagy, legfeljebb 64 MB-os lehet!"},
-      {"lap.txt nincs_ilyen", "Nem l\x82tez\x93 cimk\x82re val\xA2 hivatkoz\xA0s: \"nincs_ilyen\""},
-  };
   testing_support::WriteFile(dir + "lap.txt", "Egy sor.\r\n");
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  } cases[] = {
+      {{"/Vnagy.txt"}, "A file t\xA3l nagy, legfeljebb 64 MB-os lehet!"},
+      {{"/Vlap.txt", "nincs_ilyen"},
+       "Nem l\x82tez\x93 cimk\x82re val\xA2 hivatkoz\xA0s: \"nincs_ilyen\""},
+  };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    std::vector<std::string> args = {"/V" + c.name.substr(0, c.name.find(' '))};
-    if (c.name.find(' ') != std::string::npos) args.push_back(c.name.substr(c.name.find(' ') + 1));
-    auto run = reader.Run("wait 30\nshot box\nkey Enter\nwait 40\n", Args(args));
+    SCOPED_TRACE(c.args.back());
+    auto run = reader.Run("wait 30\nshot box\nkey Enter\nwait 40\n", Args(c.args));
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_TRUE(ShowsMessage(reader.ShotNamed("box"), c.message));
     EXPECT_TRUE(Contains(run.out, kGoodbye)) << run.out;
