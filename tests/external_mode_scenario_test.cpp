@@ -20,6 +20,7 @@ namespace {
 
 using namespace viewer_testing;
 using main_loop_testing::ButtonRegion;
+using main_loop_testing::SameOverBlack;
 
 const std::string kGoodbye = "Viszontlátásra!";
 const std::vector<std::string> kNoHang = {"--max-ticks", "3000"};
@@ -31,21 +32,6 @@ bool Contains(const std::string& text, const std::string& part) {
 std::vector<std::string> Args(std::vector<std::string> programArgs) {
   programArgs.insert(programArgs.begin(), kNoHang.begin(), kNoHang.end());
   return programArgs;
-}
-
-// External mode draws no background pictures: what the viewer drew over
-// its black band, in the rectangle, is what the issue drew over its
-// background.
-bool SameOverBlack(const Shot& viewed, const Shot& issue, const Rect& r) {
-  if (viewed.Empty() || issue.Empty()) return false;
-  int drawn = 0;
-  for (int y = r.y1; y <= r.y2; ++y)
-    for (int x = r.x1; x <= r.x2; ++x) {
-      if (viewed.At(x, y) == 0) continue;
-      if (viewed.At(x, y) != issue.At(x, y)) return false;
-      ++drawn;
-    }
-  return drawn > 0;
 }
 
 // A reading state (.sav) or an article saved as NAME.nnn.

@@ -31,21 +31,6 @@ const std::string kTryLarge =
     "Pr\xA2"
     "b\xA0ld \xA3jra a /LARGE kapcsol\xA2val.";
 
-// External mode draws no background picture under the text: every pixel
-// that the external page draws in the rectangle is the issue's, and it
-// draws some.
-bool DrawsThePageOf(const main_loop_testing::Shot& external, const main_loop_testing::Shot& inIssue,
-                    const main_loop_testing::Rect& r) {
-  int drawn = 0;
-  for (int y = r.y1; y <= r.y2; ++y)
-    for (int x = r.x1; x <= r.x2; ++x) {
-      if (external.At(x, y) == 0) continue;
-      if (external.At(x, y) != inIssue.At(x, y)) return false;
-      ++drawn;
-    }
-  return drawn > 0;
-}
-
 // The first shot once the file is loaded, the second after a key.
 const std::string kTwoShots = "wait 60\nshot first\nkey Enter\nwait 20\nshot second\n";
 
@@ -186,7 +171,7 @@ TEST(ExternalTextScenario, UnpackedArticlesAreTheIssuesBytesAndPages) {
   ASSERT_EQ(reader.Run(kOpeningPage, {"/Vunpacked/articles/002.txt"}).exitCode, 0);
   const main_loop_testing::Shot external = reader.ShotNamed("page");
   ASSERT_FALSE(inIssue.Empty() || external.Empty());
-  EXPECT_TRUE(DrawsThePageOf(external, inIssue, TextBand()));
+  EXPECT_TRUE(main_loop_testing::SameOverBlack(external, inIssue, TextBand()));
 }
 
 }  // namespace

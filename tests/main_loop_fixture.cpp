@@ -38,6 +38,18 @@ bool SameRegion(const Shot& a, const Shot& b, const Rect& r) {
   return true;
 }
 
+bool SameOverBlack(const Shot& viewed, const Shot& issue, const Rect& r) {
+  if (viewed.Empty() || issue.Empty()) return false;
+  int drawn = 0;
+  for (int y = r.y1; y <= r.y2; ++y)
+    for (int x = r.x1; x <= r.x2; ++x) {
+      if (viewed.At(x, y) == 0) continue;
+      if (viewed.At(x, y) != issue.At(x, y)) return false;
+      ++drawn;
+    }
+  return drawn > 0;
+}
+
 Rect ButtonRegion(int button) {
   const ButtonRect& b = ButtonRects[button];
   return {b.x1 + 1, b.y1 + 1, b.x2 - 1, b.y2 - 1};

@@ -29,6 +29,10 @@ struct Shot {
 
 // Both shots hold the same pixels in the rectangle.
 bool SameRegion(const Shot& a, const Shot& b, const Rect& r);
+// External mode draws no background picture: every pixel that `viewed`
+// draws over black in the rectangle is the one `issue` shows there, and it
+// draws some.
+bool SameOverBlack(const Shot& viewed, const Shot& issue, const Rect& r);
 
 // Places on the contents screen of the demo issue.
 Rect ButtonRegion(int button);      // inside the button's border
