@@ -66,7 +66,7 @@ void WriteHeading() {
 void TakeExternalMode(const Switches& line) {
   SetExternalMode(line.external, line.fileName);
   if (!line.external) return;
-  SetTurnThePage(0);
+  ForceTurnThePageOff();
   externalStartLabel = line.label;
   SwitchMusicOffForRun();
   if (line.large) ReserveLineTables(true);
@@ -195,7 +195,7 @@ std::optional<ReadingState> StartMagazine() {
   InstallKeyboardHandler();
   if (!InitGraphics(CurrentSettings().Main_Font)) StopWithoutGraphics();
   HideCursor();
-  if (!BigVideoMemory()) SetTurnThePage(0);
+  if (!BigVideoMemory()) ForceTurnThePageOff();
   if (!line.noLogo && !Flags().externalMode && !Flags().restoringState)
     ShowLogos();
   else

@@ -1,6 +1,7 @@
 #include "settings/settings_file.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -15,6 +16,9 @@
 namespace {
 
 Settings settings;
+// Turn_The_Page as the file has it, while the run keeps the effect off
+// (ForceTurnThePageOff); saving writes it back instead of the run's 0.
+std::optional<uint16_t> turnThePageOfFile;
 std::string programDirectory;
 
 constexpr char kFileName[] = "taviron4.ini";
@@ -365,6 +369,10 @@ const Settings& CurrentSettings() { return settings; }
 Settings& WritableSettings() { return settings; }
 
 void SetTurnThePage(uint16_t turn) { settings.Turn_The_Page = turn; }
+void ForceTurnThePageOff() {
+  if (!turnThePageOfFile) turnThePageOfFile = settings.Turn_The_Page;
+  settings.Turn_The_Page = 0;
+}
 void SwitchMusicOffForRun() { settings.activeSoundDevice = kNoSoundDevice; }
 void SetDefaultMusic(uint8_t module) { settings.Default_Music = module; }
 
@@ -375,6 +383,7 @@ std::string SettingsFilePath() { return programDirectory + kFileName; }
 
 bool LoadSettings() {
   PresetDefaults();
+  turnThePageOfFile.reset();
   platform::File file;
   if (file.OpenRead(SettingsFilePath()) != platform::kFileOk) return false;
   if (SetupRequested()) return false;
@@ -405,8 +414,10 @@ bool SaveSettings() {
   SetSoundSwitchesFromOutputMode();
   platform::ReplacingFile file;
   if (file.Create(SettingsFilePath()) != platform::kFileOk) return false;
+  Settings saved = settings;
+  if (turnThePageOfFile && saved.Turn_The_Page == 0) saved.Turn_The_Page = *turnThePageOfFile;
   std::string text;
-  for (const std::string& line : FileLines(settings)) text += line + "\r\n";
+  for (const std::string& line : FileLines(saved)) text += line + "\r\n";
   int error = file.Write(text.data(), static_cast<uint32_t>(text.size()));
   if (error == platform::kFileOk) error = file.Commit();
   if (error != platform::kFileOk) {

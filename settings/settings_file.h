@@ -50,6 +50,10 @@ const Settings& CurrentSettings();
 // Turn_The_Page: 1 the page-turn effect on, 0 off (for the run, or while a
 // screen parks it).
 void SetTurnThePage(uint16_t turn);
+// The page-turn effect off for the whole run (external mode, a video card
+// without the 1 MB mode): a later SaveSettings still writes the file's own
+// Turn_The_Page, unless the reader switched the effect on meanwhile.
+void ForceTurnThePageOff();
 // Music off for the run: activeSoundDevice 4, whatever Sound_Device_Number says.
 void SwitchMusicOffForRun();
 // Default_Music: the module the music player last chose (0: none), so the

@@ -167,6 +167,30 @@ TEST_F(SettingsFileTest, SwitchesAreOnOnlyForOn) {
   }
 }
 
+// A run that keeps the page-turn effect off (external mode, a small video
+// card) does not save that as the reader's choice; switching it on does.
+TEST_F(SettingsFileTest, APageTurnForcedOffForTheRunIsNotSavedAsTheReadersChoice) {
+  struct Case {
+    const char* inFile;
+    bool switchedOn;
+    const char* saved;
+  } cases[] = {
+      {"Turn_The_Page=On", false, "Turn_The_Page=On "},
+      {"Turn_The_Page=Off", false, "Turn_The_Page=Off"},
+      {"Turn_The_Page=Off", true, "Turn_The_Page=On "},
+  };
+  for (const Case& c : cases) {
+    WriteSettings(With(ValidLines(), "Turn_The_Page=", c.inFile));
+    ASSERT_TRUE(LoadSettings());
+    ForceTurnThePageOff();
+    EXPECT_EQ(CurrentSettings().Turn_The_Page, 0) << c.inFile;
+    if (c.switchedOn) SetTurnThePage(1);
+    ASSERT_TRUE(SaveSettings());
+    EXPECT_NE(ReadFile(FilePath()).find(std::string("\r\n") + c.saved), std::string::npos)
+        << c.inFile << (c.switchedOn ? ", switched on" : "");
+  }
+}
+
 TEST_F(SettingsFileTest, TheBossKeyDirectoryIsStoredInUpperCaseAndCutTo80) {
   WriteSettings(With(ValidLines(), "Boss_Key_Dir=", "Boss_Key_Dir=c:\\j\xA0t\x82k;games"));
   ASSERT_TRUE(LoadSettings());
