@@ -154,7 +154,8 @@ TEST_F(OptionsScreen, WithoutBigVideoMemoryThePageTurnBoxShowsWhyItCannotChange)
     EXPECT_EQ(SameRegion(keyed, opened, kPageTurnBox), !bigVideo) << "L";
     // The key switched it off and the click on again.
     EXPECT_TRUE(SameRegion(after, opened, kPageTurnBox)) << "the click";
-    EXPECT_EQ(SavedValue(SettingsText(reader), "Turn_The_Page"), bigVideo ? "On" : "Off");
+    // The effect the small card keeps off for the run is not saved as off.
+    EXPECT_EQ(SavedValue(SettingsText(reader), "Turn_The_Page"), "On");
   }
 }
 
